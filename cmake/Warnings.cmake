@@ -1,0 +1,11 @@
+# Every target of ours calls parents_target_defaults() so flags stay in one place.
+function(parents_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  if(PARENTS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(PARENTS_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
