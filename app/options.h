@@ -1,0 +1,43 @@
+#pragma once
+// The command line of the `parents` executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace parents {
+
+struct Options {
+  bool headless = false;
+  long long frames = -1;
+  int autoplay = -1;
+  double autoplayLoseRate = 0.1;
+  std::filesystem::path replay;
+  std::filesystem::path screenshotDir;
+  bool dumpStore = false;
+  bool dumpAnalytics = false;
+  bool checkContent = false;
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;
+  bool reset = false;
+  std::optional<int> variant;
+  std::optional<unsigned> seed;
+  double timeScale = 1.0;
+  int width = 540;
+  int height = 960;
+  bool sizeGiven = false;
+  std::vector<std::pair<std::string, int>> remote;
+  std::string adEvents = "reward-first";
+};
+
+struct ParseResult {
+  Options options;
+  bool help = false;
+  std::string error;  // non-empty: print it with the usage and exit 2
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+const char* Usage();
+
+}  // namespace parents

@@ -1,0 +1,102 @@
+#include "backend/headless/replay_script.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using Kind = ReplayStep::Kind;
+
+bool ReadPoint(std::istringstream& words, ReplayPoint& p) {
+  std::string first;
+  if (!(words >> first)) return false;
+  if (first == "world") {
+    p.world = true;
+    return static_cast<bool>(words >> p.value.x >> p.value.y);
+  }
+  std::istringstream number(first);
+  return (number >> p.value.x) && static_cast<bool>(words >> p.value.y);
+}
+
+std::string ParseLine(const std::string& verb, std::istringstream& words, ReplayStep& step) {
+  if (verb == "wait") {
+    std::string amount;
+    if (!(words >> amount)) return "wait needs a number of frames or seconds (e.g. 30 or 1.5s)";
+    try {
+      if (amount.back() == 's') {
+        step.kind = Kind::WaitSeconds;
+        step.seconds = std::stod(amount.substr(0, amount.size() - 1));
+      } else {
+        step.kind = Kind::WaitFrames;
+        step.frames = std::stoi(amount);
+      }
+    } catch (const std::exception&) {
+      return "wait needs a number of frames or seconds, got '" + amount + "'";
+    }
+    return "";
+  }
+  const std::pair<const char*, Kind> pointVerbs[] = {
+      {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"tap", Kind::Tap}};
+  for (const auto& [name, kind] : pointVerbs) {
+    if (verb != name) continue;
+    step.kind = kind;
+    return ReadPoint(words, step.point) ? "" : verb + " needs X Y or 'world X Y'";
+  }
+  if (verb == "drag") {
+    step.kind = Kind::Drag;
+    if (!ReadPoint(words, step.point) || !ReadPoint(words, step.to)) return "drag needs two points and a frame count";
+    if (!(words >> step.frames) || step.frames < 1) return "drag needs a frame count of at least 1";
+    return "";
+  }
+  if (verb == "key") {
+    std::string name;
+    step.kind = Kind::Key;
+    if (!(words >> name) || (step.key = KeyFromName(name)) == Key::Unknown) return "unknown key '" + name + "'";
+    return "";
+  }
+  if (verb == "screenshot") {
+    step.kind = Kind::Screenshot;
+    if (!(words >> step.text)) return "screenshot needs a file name";
+    return "";
+  }
+  if (verb == "dump") {
+    step.kind = Kind::Dump;
+    if (!(words >> step.text) || (step.text != "store" && step.text != "analytics"))
+      return "dump takes 'store' or 'analytics'";
+    return "";
+  }
+  if (verb == "quit") {
+    step.kind = Kind::Quit;
+    return "";
+  }
+  return "unknown step '" + verb + "'";
+}
+
+}  // namespace
+
+ReplayParseResult ParseReplay(std::istream& in, const std::string& sourceName) {
+  ReplayParseResult result;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const auto hash = line.find('#');
+    if (hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb)) continue;
+    ReplayStep step;
+    step.line = number;
+    if (const std::string error = ParseLine(verb, words, step); !error.empty()) {
+      result.error = fmt::format("{}:{}: {}", sourceName, number, error);
+      result.steps.clear();
+      return result;
+    }
+    result.steps.push_back(std::move(step));
+  }
+  return result;
+}
+
+}  // namespace engine

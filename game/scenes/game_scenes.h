@@ -1,0 +1,8 @@
+#pragma once
+namespace engine {
+class World;
+}
+
+// Registers every scene of the game with the world. The start-up scene is
+// Scenes::kStartup.
+void RegisterGameScenes(engine::World& world);

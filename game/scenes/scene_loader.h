@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/behaviour.h"
+#include "game/scenes/scene_names.h"
+
+// Scene switches bound to developer and meta buttons. Survives scene loads;
+// a second loader gives up its behaviour and keeps only its object.
+class SceneLoader : public engine::Behaviour {
+ public:
+  static SceneLoader* instance;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void LoadMetaCore();
+  void LoadTestScene();
+
+ protected:
+  bool WantsTick() const override { return false; }
+
+ private:
+  SceneNames _sceneNames;
+};
+
+// Scene switches for buttons: into the island scene (remembering that the
+// player found it), and back to the game.
+class ButtonLoadScene : public engine::Behaviour {
+ public:
+  std::string MetaCore = Scenes::kMetaCore;
+  std::string MainGame = Scenes::kParents;
+
+  void LoadMetaCore();
+  void LoadMainGameplay();
+
+ protected:
+  bool WantsTick() const override { return false; }
+};
