@@ -377,6 +377,7 @@ bool World::LoadScene(std::string_view name) {
 bool World::LoadSceneNow(std::string_view name) {
   if (!LoadScene(name)) return false;
   ProcessSceneLoad();
+  ProcessDestroys();
   Compact();
   return true;
 }
