@@ -1,0 +1,25 @@
+#pragma once
+// The store's table inside the database file, and the checks that a file can serve as a store.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/sqlite_database.h"
+
+namespace engine::store_schema {
+
+inline constexpr std::string_view kTable = "store_entries";
+
+// Why this database cannot be used as a store, or nothing when it can (an empty database can:
+// CreateTables fills it in). Throws SqliteError when SQLite cannot even read it.
+std::optional<std::string> FindUnusableReason(SqliteDatabase& db);
+
+// WAL journal and synchronous mode; see the comment in the source for the durability they give.
+void ConfigureDurability(SqliteDatabase& db);
+
+void CreateTables(SqliteDatabase& db);
+
+// SQLite's verdict that the bytes are not a sound database, as opposed to trouble reaching them.
+bool IsDamage(const SqliteError& error);
+
+}  // namespace engine::store_schema
