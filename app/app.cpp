@@ -12,6 +12,9 @@
 #include "engine/store/prefs.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
+#include "platform/desktop_analytics_client.h"
+#include "platform/platform_frame_system.h"
+#include "platform/platform_services.h"
 
 namespace parents {
 namespace {
@@ -44,6 +47,24 @@ bool LoadReplay(const Options& options, engine::HeadlessOptions& headless) {
   return true;
 }
 
+std::filesystem::path ContentDir(const Options& options) {
+  if (!options.contentDir.empty()) return options.contentDir;
+  return PARENTS_DEFAULT_CONTENT_DIR;
+}
+
+platform::PlatformOptions PlatformOptionsFor(const Options& options) {
+  platform::PlatformOptions p;
+  p.remoteConfigFile = ContentDir(options) / "remote_config.json";
+  for (const auto& [key, value] : options.remote) p.remoteOverrides.push_back({key, value});
+  // --variant N is shorthand for the experiment's remote value.
+  if (options.variant) p.remoteOverrides.push_back({"HalfBreedsABTest", *options.variant});
+  p.adEventOrder = options.adEvents == "close-first" ? platform::AdEventOrder::CloseFirst
+                                                     : platform::AdEventOrder::RewardFirst;
+  // Nobody is there to close a test advert in a headless run.
+  p.autoClose = options.headless;
+  return p;
+}
+
 }  // namespace
 
 int RunApp(const Options& options) {
@@ -51,9 +72,13 @@ int RunApp(const Options& options) {
   std::unique_ptr<engine::PersistentStore> store = OpenStore(options);
   engine::Prefs::Install(store.get());
 
+  platform::PlatformServices services(PlatformOptionsFor(options), engine::Prefs::Store().Database());
+  platform::PlatformServices::Install(services);
+
   int exitCode = 0;
   {
     engine::World world;
+    world.AddSystem<platform::PlatformFrameSystem>(world.time());
     world.time().SetTimeScale(options.timeScale);
     RegisterGameScenes(world);
 
@@ -65,6 +90,7 @@ int RunApp(const Options& options) {
     headless.screenshotDir = options.screenshotDir.empty() ? std::filesystem::path(".") : options.screenshotDir;
     headless.dump = [&](const std::string& what) {
       if (what == "store") std::cout << engine::Prefs::Store().DumpJson() << std::endl;
+      if (what == "analytics" && services.desktopAnalytics()) services.desktopAnalytics()->DumpOutbox(std::cout);
     };
     if (!LoadReplay(options, headless)) return 2;
     engine::HeadlessBackend backend(std::move(headless));
@@ -82,6 +108,13 @@ int RunApp(const Options& options) {
     }
   }
   if (options.dumpStore) std::cout << engine::Prefs::Store().DumpJson() << std::endl;
+  if (options.dumpAnalytics && services.desktopAnalytics()) {
+    const platform::DesktopAnalyticsClient& analytics = *services.desktopAnalytics();
+    std::cout << "# analytics outbox; this session's custom dimension 01: "
+              << analytics.CustomDimension01().value_or("(none)") << "\n";
+    analytics.DumpOutbox(std::cout);
+  }
+  platform::PlatformServices::Uninstall();
   engine::Prefs::Install(nullptr);
   return exitCode;
 }

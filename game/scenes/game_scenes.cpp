@@ -2,7 +2,12 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "game/launch/ab_test_manager.h"
+#include "game/launch/splash_screen.h"
 #include "game/scenes/scene_names.h"
+#include "services/ads_manager.h"
+#include "services/analytics.h"
+#include "services/review.h"
 #include "game/utilities/main_camera_position_set.h"
 
 namespace {
@@ -16,9 +21,26 @@ engine::GameObject* MakeMainCamera() {
   return camera;
 }
 
+// The managers that live for the whole run. They must exist, with their SDK
+// listeners registered, before the SDK reports ready.
+void MakeRunManagers() {
+  engine::GameObject* managers = engine::GameObject::Create("Managers");
+  managers->AddComponent<ABTestManager>();
+  managers->AddComponent<Analytics>();
+  managers->AddComponent<AdsManager>();
+  managers->AddComponent<AndroidReviewManager>();
+  managers->AddComponent<RateUsManager>();
+}
+
+void BuildStartup() {
+  MakeMainCamera();
+  MakeRunManagers();
+  engine::GameObject::Create("Splash")->AddComponent<SplashScreen>();
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::World& world) {
-  world.RegisterScene(Scenes::kStartup, [] { MakeMainCamera(); });
+  world.RegisterScene(Scenes::kStartup, BuildStartup);
   world.RegisterScene(Scenes::kParents, [] { MakeMainCamera(); });
 }
