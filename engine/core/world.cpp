@@ -247,6 +247,14 @@ void World::ForEachTicking(const char* hook, F&& f) {
 
 // ---- frame ---------------------------------------------------------------
 
+// By index: a system may add another system while it runs.
+void World::ForEachSystem(const char* who, const char* hook, void (WorldSystem::*call)()) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    WorldSystem* system = systems_[i].second.get();
+    Guarded(who, hook, [&] { (system->*call)(); });
+  }
+}
+
 void World::Step(double realSeconds) {
   time_.BeginFrame(realSeconds);
   RunStarts();
@@ -254,22 +262,22 @@ void World::Step(double realSeconds) {
   for (int i = 0; i < steps; ++i) {
     time_.EnterFixedStep();
     ForEachTicking("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
-    for (auto& [type, s] : systems_) Guarded("physics", "FixedStep", [&] { s->FixedStep(); });
+    ForEachSystem("system", "FixedStep", &WorldSystem::FixedStep);
     scheduler_->RunFixedStep(time_.fixedStepCount());
     time_.LeaveFixedStep();
   }
-  for (auto& [type, s] : systems_) Guarded("input", "BeforeUpdate", [&] { s->BeforeUpdate(); });
+  ForEachSystem("system", "BeforeUpdate", &WorldSystem::BeforeUpdate);
   RunStarts();
   ForEachTicking("Update", [](Behaviour& b) { b.Update(); });
   scheduler_->RunUpdate(time_.frameCount());
-  for (auto& [type, s] : systems_) Guarded("tweens", "AfterUpdate", [&] { s->AfterUpdate(); });
+  ForEachSystem("system", "AfterUpdate", &WorldSystem::AfterUpdate);
   ForEachTicking("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
-  for (auto& [type, s] : systems_) Guarded("systems", "LateUpdate", [&] { s->LateUpdate(); });
+  ForEachSystem("system", "LateUpdate", &WorldSystem::LateUpdate);
 }
 
 void World::EndFrame() {
   scheduler_->RunEndOfFrame();
-  for (auto& [type, s] : systems_) Guarded("systems", "EndOfFrame", [&] { s->EndOfFrame(); });
+  ForEachSystem("system", "EndOfFrame", &WorldSystem::EndOfFrame);
   ProcessDestroys();
   ProcessSceneLoad();
   Compact();
@@ -388,7 +396,7 @@ void World::UnloadScene() {
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   delayedDestroys_.clear();
-  for (auto& [type, s] : systems_) Guarded("systems", "OnSceneUnloaded", [&] { s->OnSceneUnloaded(); });
+  ForEachSystem("system", "OnSceneUnloaded", &WorldSystem::OnSceneUnloaded);
 }
 
 void World::ProcessSceneLoad() {

@@ -119,6 +119,7 @@ class World {
   void ProcessSceneLoad();
   void UnloadScene();
   void Compact();
+  void ForEachSystem(const char* who, const char* hook, void (WorldSystem::*call)());
 
   Time time_;
   Input input_;
