@@ -194,3 +194,32 @@ TEST(RandomSeedTest, CryptoAndGuidSeedsVary) {
 }
 
 }  // namespace
+
+#include "engine/physics2d/physics2d.h"
+#include "game/utilities/collision_enter_2d_action.h"
+
+namespace {
+
+TEST(CollisionEnter2DActionTest, ABodyEnteringATriggerRaisesEnterTriggerWithTheOtherCollider) {
+  Log::SetQuiet(true);
+  World world;
+  Physics2D::Of(world);
+  GameObject* zone = world.CreateObject("Goal");
+  auto* sensor = zone->AddComponent<BoxCollider2D>();
+  sensor->size = {4, 1};
+  sensor->isTrigger = true;
+  auto* action = zone->AddComponent<CollisionEnter2DAction>();
+  std::vector<Collider2D*> entered;
+  action->EnterTrigger.Add([&](Collider2D& other) { entered.push_back(&other); });
+
+  GameObject* ball = world.CreateObject("Ball");
+  ball->transform().SetPosition({0, 2, 0});
+  ball->AddComponent<Rigidbody2D>();
+  auto* ballCollider = ball->AddComponent<CircleCollider2D>();
+  ballCollider->radius = 0.25f;
+  for (int i = 0; i < 80; ++i) world.Frame(0.02);
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0], ballCollider);
+}
+
+}  // namespace
