@@ -5,11 +5,21 @@
 #include <iostream>
 #include <memory>
 
+#include "app/content_setup.h"
 #include "backend/headless/headless_backend.h"
+#include "backend/sdl/offscreen_renderer.h"
+#include "backend/sdl/sdl_backend.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/random/random.h"
+#include "engine/render/sprite_library.h"
 #include "engine/store/data_directory.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "game/art/game_art.h"
+#include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 #include "platform/desktop_analytics_client.h"
@@ -47,11 +57,6 @@ bool LoadReplay(const Options& options, engine::HeadlessOptions& headless) {
   return true;
 }
 
-std::filesystem::path ContentDir(const Options& options) {
-  if (!options.contentDir.empty()) return options.contentDir;
-  return PARENTS_DEFAULT_CONTENT_DIR;
-}
-
 platform::PlatformOptions PlatformOptionsFor(const Options& options) {
   platform::PlatformOptions p;
   p.remoteConfigFile = ContentDir(options) / "remote_config.json";
@@ -62,49 +67,123 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
                                                      : platform::AdEventOrder::RewardFirst;
   // Nobody is there to close a test advert in a headless run.
   p.autoClose = options.headless;
+  if (options.autoplay >= 0) p.adCountdownSeconds = 0.5;
   return p;
+}
+
+// Sprites are rasterised for this screen: world art at the camera's scale,
+// interface art at the canvas scale.
+void SizeArt(engine::SpriteLibrary& sprites, const engine::Screen& screen) {
+  constexpr float kVisibleWorldHeight = 20;  // the gameplay camera's orthographic size is 10
+  sprites.SetWorldPixelsPerUnit(static_cast<float>(screen.height) / kVisibleWorldHeight);
+  sprites.SetCanvasScale(engine::ui::CanvasScaleFor({screen.width, screen.height},
+                                                    engine::ui::Canvas::kReferenceResolution, 0.5f));
+}
+
+struct Session {
+  engine::World& world;
+  const Options& options;
+  platform::PlatformServices& services;
+};
+
+int RunHeadless(Session& s) {
+  engine::HeadlessOptions headless;
+  if (s.options.sizeGiven) {
+    headless.width = s.options.width;
+    headless.height = s.options.height;
+  }
+  headless.screenshotDir = s.options.screenshotDir.empty() ? std::filesystem::path(".") : s.options.screenshotDir;
+  headless.dump = [&](const std::string& what) {
+    if (what == "store") std::cout << engine::Prefs::Store().DumpJson() << std::endl;
+    if (what == "analytics" && s.services.desktopAnalytics()) s.services.desktopAnalytics()->DumpOutbox(std::cout);
+  };
+  if (!LoadReplay(s.options, headless)) return 2;
+  // Frames are only drawn when a screenshot asks for one.
+  auto offscreen = std::make_shared<engine::OffscreenRenderer>();
+  if (!offscreen->Init(headless.width, headless.height)) engine::Log::Warning("no offscreen renderer: screenshots off");
+  headless.screenshot = [offscreen](engine::World& world, const std::filesystem::path& file) {
+    if (!offscreen->ready()) return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return offscreen->Screenshot(world, file);
+  };
+  if (s.options.autoplay >= 0) {
+    headless.inputSource = [](engine::World&) {
+      if (AutoplayBot::instance) AutoplayBot::instance->FeedInput(engine::World::Current().input());
+    };
+  }
+  engine::HeadlessBackend backend(std::move(headless));
+  backend.Start(s.world);
+  engine::SpriteLibrary sprites(ContentDir(s.options));
+  SizeArt(sprites, s.world.screen());
+  art::Install(&sprites);
+  s.world.LoadSceneNow(Scenes::kStartup);
+  engine::LoopOptions loop;
+  loop.maxFrames = s.options.frames;
+  loop.backendStarted = true;
+  engine::RunGameLoop(s.world, backend, loop);
+  art::Install(nullptr);
+  return backend.failedScreenshots() > 0 ? 1 : 0;
+}
+
+int RunWindow(Session& s) {
+  engine::SdlBackendOptions window;
+  window.width = s.options.width;
+  window.height = s.options.height;
+  engine::SdlBackend backend(window);
+  if (!backend.Start(s.world)) {
+    std::fprintf(stderr, "parents: could not open a window (try --headless)\n");
+    return 1;
+  }
+  engine::SpriteLibrary sprites(ContentDir(s.options));
+  SizeArt(sprites, s.world.screen());
+  art::Install(&sprites);
+  s.world.LoadSceneNow(Scenes::kStartup);
+  engine::LoopOptions loop;
+  loop.maxFrames = s.options.frames;
+  loop.backendStarted = true;
+  engine::RunGameLoop(s.world, backend, loop);
+  art::Install(nullptr);
+  return 0;
+}
+
+void StartAutoplay(engine::World& world, const Options& options) {
+  if (options.autoplay < 0) return;
+  engine::GameObject* bot = world.CreateObject("AutoplayBot");
+  auto* b = bot->AddComponent<AutoplayBot>();
+  b->levelsToPlay = options.autoplay;
+  b->loseRate = options.autoplayLoseRate;
 }
 
 }  // namespace
 
 int RunApp(const Options& options) {
   if (options.seed) engine::Random::InitState(*options.seed);
+  if (options.checkContent) return CheckAllContent(options, std::cout);
+  if (!LoadGameContent(options)) return 1;
+
   std::unique_ptr<engine::PersistentStore> store = OpenStore(options);
   engine::Prefs::Install(store.get());
-
   platform::PlatformServices services(PlatformOptionsFor(options), engine::Prefs::Store().Database());
   platform::PlatformServices::Install(services);
+  engine::AudioSystem::Shared().Init();
 
   int exitCode = 0;
+  AutoplaySummary summary;
   {
     engine::World world;
-    world.AddSystem<platform::PlatformFrameSystem>(world.time());
     world.time().SetTimeScale(options.timeScale);
+    world.AddSystem<platform::PlatformFrameSystem>(world.time());
+    engine::ui::InstallUi(world);
+    engine::Physics2D::Of(world);
     RegisterGameScenes(world);
-
-    engine::HeadlessOptions headless;
-    if (options.sizeGiven) {
-      headless.width = options.width;
-      headless.height = options.height;
-    }
-    headless.screenshotDir = options.screenshotDir.empty() ? std::filesystem::path(".") : options.screenshotDir;
-    headless.dump = [&](const std::string& what) {
-      if (what == "store") std::cout << engine::Prefs::Store().DumpJson() << std::endl;
-      if (what == "analytics" && services.desktopAnalytics()) services.desktopAnalytics()->DumpOutbox(std::cout);
-    };
-    if (!LoadReplay(options, headless)) return 2;
-    engine::HeadlessBackend backend(std::move(headless));
-
-    world.LoadSceneNow(Scenes::kStartup);
-    engine::LoopOptions loop;
-    loop.maxFrames = options.frames;
-    if (!options.headless && options.frames < 0 && options.replay.empty()) {
-      std::fprintf(stderr, "parents: no window backend in this build; use --headless\n");
-      exitCode = 1;
-    } else {
-      if (!options.headless) engine::Log::Warning("no window backend in this build; running headless");
-      engine::RunGameLoop(world, backend, loop);
-      if (backend.failedScreenshots() > 0) exitCode = 1;
+    StartAutoplay(world, options);
+    Session session{world, options, services};
+    exitCode = options.headless ? RunHeadless(session) : RunWindow(session);
+    if (AutoplayBot::instance) {
+      summary = AutoplayBot::instance->summary();
+      std::cout << summary.Describe() << std::endl;
+      if (!summary.complete || summary.stuck > 0) exitCode = 1;
     }
   }
   if (options.dumpStore) std::cout << engine::Prefs::Store().DumpJson() << std::endl;
@@ -114,6 +193,7 @@ int RunApp(const Options& options) {
               << analytics.CustomDimension01().value_or("(none)") << "\n";
     analytics.DumpOutbox(std::cout);
   }
+  engine::AudioSystem::Shared().Shutdown();
   platform::PlatformServices::Uninstall();
   engine::Prefs::Install(nullptr);
   return exitCode;

@@ -79,6 +79,7 @@ bool HeadlessBackend::RunSteps(World& world) {
 }
 
 bool HeadlessBackend::PumpEvents(World& world) {
+  if (options_.inputSource) options_.inputSource(world);
   if (dragging_) {
     ContinueDrag(world);
     return true;

@@ -21,6 +21,8 @@ struct HeadlessOptions {
   std::function<bool(World&, const std::filesystem::path&)> screenshot;
   // Draws a frame (offscreen). Null: nothing is drawn.
   std::function<void(World&)> draw;
+  // Another input source fed every frame after the script (the autoplay bot).
+  std::function<void(World&)> inputSource;
   // Prints "store" or "analytics" for a dump step.
   std::function<void(const std::string& what)> dump;
 };

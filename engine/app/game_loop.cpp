@@ -5,7 +5,7 @@
 namespace engine {
 
 long long RunGameLoop(World& world, Backend& backend, const LoopOptions& options) {
-  if (!backend.Start(world)) return 0;
+  if (!options.backendStarted && !backend.Start(world)) return 0;
   long long frames = 0;
   while (options.maxFrames < 0 || frames < options.maxFrames) {
     world.input().BeginFrame();

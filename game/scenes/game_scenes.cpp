@@ -4,10 +4,32 @@
 #include "engine/core/world.h"
 #include "game/launch/ab_test_manager.h"
 #include "game/launch/splash_screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/ui_factory.h"
+#include "game/art/game_art.h"
+#include "game/flow/gamemanager.h"
+#include "game/launch/splash_view.h"
+#include "game/scenes/parents_scene.h"
+#include "meta/coins/coin_manager.h"
+#include "ui/framework/window_manager.h"
+#include "ui/popups/bonus_level_popup.h"
+#include "ui/popups/message_popups.h"
+#include "ui/popups/rate_popup.h"
+#include "ui/popups/rewarded_video_popup.h"
+#include "ui/popups/settings_popup.h"
+#include "ui/popups/test_screen_overlay.h"
 #include "game/scenes/scene_names.h"
 #include "services/ads_manager.h"
 #include "services/analytics.h"
 #include "services/review.h"
+#ifdef PARENTS_HAS_GAME_MAP
+#include "game/map/saga_map_scene.h"
+#endif
+#ifdef PARENTS_HAS_META_ISLAND
+#include "meta/island/meta_core_scene.h"
+#endif
 #include "game/utilities/main_camera_position_set.h"
 
 namespace {
@@ -30,17 +52,46 @@ void MakeRunManagers() {
   managers->AddComponent<AdsManager>();
   managers->AddComponent<AndroidReviewManager>();
   managers->AddComponent<RateUsManager>();
+  managers->AddComponent<CoinManager>();
+}
+
+// Popups live for the whole run on their own canvas, above every scene's screens.
+void MakePopups() {
+  engine::ui::Canvas& canvas = engine::ui::CreateCanvas(engine::World::Current(), "Popups", 100);
+  engine::ui::RectTransform& safe = engine::ui::CreateElement("SafeArea", canvas.rectTransform());
+  safe.gameObject().AddComponent<engine::ui::SafeArea>();
+  BuildBonusLevelPopup(safe);
+  BuildSettingsPopup(safe);
+  BuildRatePopup(safe);
+  BuildRewardedVideoPopup(safe);
+  BuildInterstitialPopup(safe);
+  BuildAlertPopup(safe);
+  canvas.gameObject().AddComponent<PopupManager>();
+  BuildTestScreenOverlay(engine::World::Current());
+  BonusLevelPopup::onAccepted = [] { Gamemanager::PlayedBonuLevel = true; };
 }
 
 void BuildStartup() {
   MakeMainCamera();
-  MakeRunManagers();
+  BuildRunServices();
+  if (art::Installed()) BuildSplashView();
   engine::GameObject::Create("Splash")->AddComponent<SplashScreen>();
 }
 
 }  // namespace
 
+void BuildRunServices() {
+  MakeRunManagers();
+  MakePopups();
+}
+
 void RegisterGameScenes(engine::World& world) {
   world.RegisterScene(Scenes::kStartup, BuildStartup);
-  world.RegisterScene(Scenes::kParents, [] { MakeMainCamera(); });
+  world.RegisterScene(Scenes::kParents, BuildParentsScene);
+#ifdef PARENTS_HAS_GAME_MAP
+  world.RegisterScene(Scenes::kSagaMap, BuildSagaMapScene);
+#endif
+#ifdef PARENTS_HAS_META_ISLAND
+  world.RegisterScene(Scenes::kMetaCore, BuildMetaCoreScene);
+#endif
 }

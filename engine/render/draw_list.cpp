@@ -1,0 +1,128 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+  items_.clear();
+  vertices_.clear();
+  indices_.clear();
+  masks_.clear();
+  counter_ = 0;
+  sorted_ = true;
+}
+
+void DrawList::AddTexture(const DrawKey& key, const TextureDraw& draw) {
+  if (!draw.texture) return;
+  Item item;
+  item.key = key;
+  item.sequence = ++counter_;
+  item.quad = draw;
+  items_.push_back(item);
+  sorted_ = false;
+}
+
+void DrawList::AddGeometry(const DrawKey& key, std::span<const Vertex> vertices, std::span<const int> indices,
+                           const Texture* texture, BlendMode blend) {
+  if (vertices.empty() || indices.size() < 3) return;
+  Item item;
+  item.key = key;
+  item.sequence = ++counter_;
+  item.isGeometry = true;
+  item.texture = texture;
+  item.blend = blend;
+  item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+  item.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  item.firstIndex = static_cast<std::uint32_t>(indices_.size());
+  item.indexCount = static_cast<std::uint32_t>(indices.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  items_.push_back(item);
+  sorted_ = false;
+}
+
+int DrawList::AddMask(std::vector<TextureDraw> shapes) {
+  masks_.push_back(std::move(shapes));
+  return static_cast<int>(masks_.size()) - 1;
+}
+
+std::span<const Vertex> DrawList::VerticesOf(const Item& item) const {
+  return {vertices_.data() + item.firstVertex, item.vertexCount};
+}
+
+std::span<const int> DrawList::IndicesOf(const Item& item) const {
+  return {indices_.data() + item.firstIndex, item.indexCount};
+}
+
+void DrawList::Sort() {
+  if (sorted_) return;
+  auto rank = [](const Item& i) {
+    // A lone item is its own group, stamped by its sequence.
+    const std::uint32_t group = i.key.group ? i.key.group : i.sequence;
+    return std::make_tuple(i.key.layer, i.key.order, group, i.key.innerLayer, i.key.innerOrder, i.sequence);
+  };
+  std::sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) { return rank(a) < rank(b); });
+  sorted_ = true;
+}
+
+namespace {
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+}  // namespace
+
+void DrawList::Execute(RenderDevice& device) {
+  Sort();
+  std::optional<Rect> clip;
+  int layerMask = -1;
+  MaskInteraction layerInteraction = MaskInteraction::None;
+  auto closeLayer = [&] {
+    if (layerMask < 0) return;
+    device.EndMaskedLayer(masks_.at(static_cast<std::size_t>(layerMask)), layerInteraction);
+    layerMask = -1;
+  };
+  for (const Item& item : items_) {
+    bool masked = item.key.mask >= 0 && item.key.maskInteraction != MaskInteraction::None;
+    if (masked && masks_.at(static_cast<std::size_t>(item.key.mask)).empty()) {
+      // No mask shape: inside it nothing shows, outside it everything does.
+      if (item.key.maskInteraction == MaskInteraction::VisibleInsideMask) continue;
+      masked = false;
+    }
+    const int wantMask = masked ? item.key.mask : -1;
+    if (wantMask != layerMask || (masked && item.key.maskInteraction != layerInteraction)) {
+      closeLayer();
+      if (masked) {
+        // The clip applies inside the layer; the composite itself is unclipped.
+        if (clip) {
+          device.SetClip(std::nullopt);
+          clip.reset();
+        }
+        device.BeginMaskedLayer();
+        layerMask = wantMask;
+        layerInteraction = item.key.maskInteraction;
+      }
+    }
+    if (!SameClip(clip, item.key.clip)) {
+      clip = item.key.clip;
+      device.SetClip(clip);
+    }
+    if (item.isGeometry)
+      device.DrawGeometry(VerticesOf(item), IndicesOf(item), item.texture, item.blend);
+    else
+      device.DrawTexture(item.quad);
+  }
+  if (clip && layerMask >= 0) {
+    device.SetClip(std::nullopt);
+    clip.reset();
+  }
+  closeLayer();
+  if (clip) device.SetClip(std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Triangulates a polyline into a strip with round joins and round caps.
+// Pure geometry in the xy plane (z carried along), so the same mesh serves
+// drawing and a mesh collider.
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/core/camera.h"
+
+namespace engine {
+
+struct LineMeshOptions {
+  float width = 0.1f;
+  // Width multipliers sampled evenly from the start (t = 0) to the end
+  // (t = 1), joined linearly; empty means 1 throughout.
+  std::vector<float> widthCurve;
+  Color startColor = Color::White();
+  Color endColor = Color::White();
+  int roundSegments = 8;  // triangles per half turn at caps and joins
+  // A soft rim this wide (same units as width) fading to transparent around
+  // the stroke, so edges look smooth without multisampling. Drawing only:
+  // a collider wants the hard stroke.
+  float feather = 0;
+};
+
+struct LineMesh {
+  std::vector<glm::vec3> positions;
+  std::vector<Color> colors;
+  std::vector<int> triangles;  // three indices each
+  // The stroke's own triangles come first; the soft rim, if any, after.
+  std::size_t strokeIndexCount = 0;
+  void Clear() {
+    positions.clear();
+    colors.clear();
+    triangles.clear();
+    strokeIndexCount = 0;
+  }
+};
+
+// Fills mesh (cleared first). Fewer than one distinct point gives nothing; a
+// single point gives a round dot.
+void BuildLineMesh(const std::vector<glm::vec3>& points, const LineMeshOptions& options, LineMesh& mesh);
+
+// The width multiplier at t (0..1) along a curve of evenly spaced samples.
+float SampleWidthCurve(const std::vector<float>& curve, float t);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Draws a world: clears to the main camera's background, lets every live
+// renderer and every registered screen-space submitter add to one DrawList,
+// sorts it and executes it on a device. Backends call Render between
+// World::Step and World::EndFrame.
+#include <functional>
+#include <vector>
+
+#include "engine/core/world_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_context.h"
+
+namespace engine {
+
+class World;
+class Renderer;
+class RenderDevice;
+class SpriteMask;
+class SortingGroup;
+
+class RenderSystem : public WorldSystem {
+ public:
+  // The world's render system, added on first use.
+  static RenderSystem& Of(World& world);
+  static RenderSystem& Current();
+
+  // Screen-space layers (the UI canvas) add their items in pixels here.
+  using Submitter = std::function<void(RenderContext&)>;
+  int AddSubmitter(Submitter submitter);
+  void RemoveSubmitter(int id);
+
+  // Fills the list with this frame's draws (sorted). Useful to tests.
+  void BuildFrame(World& world, DrawList& list, glm::ivec2 targetSize);
+  // Clear, build, execute. Does not present.
+  void Render(World& world, RenderDevice& device);
+
+  TextRenderer* text = nullptr;  // given to renderers through the context
+
+  // Used by renderers and masks.
+  void Register(Renderer* renderer);
+  void Unregister(Renderer* renderer);
+  void RegisterMask(SpriteMask* mask);
+  void UnregisterMask(SpriteMask* mask);
+  const std::vector<SpriteMask*>& masks() const { return masks_; }
+  // Per-frame ids, valid during BuildFrame.
+  int MaskIdFor(const Renderer& renderer, RenderContext& context);
+  std::uint32_t GroupStampFor(const SortingGroup& group, RenderContext& context);
+
+ private:
+  std::vector<Renderer*> renderers_;
+  std::vector<SpriteMask*> masks_;
+  struct SubmitterEntry {
+    int id;
+    Submitter submit;
+  };
+  std::vector<SubmitterEntry> submitters_;
+  int nextSubmitterId_ = 1;
+  // Per-frame caches.
+  struct GroupStamp {
+    const SortingGroup* group;
+    std::uint32_t stamp;
+  };
+  std::vector<GroupStamp> groupStamps_;
+  struct MaskEntry {
+    const SortingGroup* group;
+    int id;
+  };
+  std::vector<MaskEntry> maskIds_;
+  DrawList frame_;
+};
+
+}  // namespace engine

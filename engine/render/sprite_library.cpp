@@ -1,0 +1,158 @@
+#include "engine/render/sprite_library.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/render/svg_raster.h"
+
+namespace engine {
+
+SpriteLibrary::SpriteLibrary(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+
+void SpriteLibrary::SetWorldPixelsPerUnit(float pixelsPerUnit) {
+  if (pixelsPerUnit > 0) worldPixelsPerUnit_ = pixelsPerUnit;
+}
+
+void SpriteLibrary::SetCanvasScale(float scale) {
+  if (scale > 0) canvasScale_ = scale;
+}
+
+void SpriteLibrary::Clear() {
+  textures_.clear();
+  sprites_.clear();
+}
+
+std::string SpriteLibrary::TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels) {
+  return fmt::format("{}|{}|{}x{}", path, palette.Key(), pixels.x, pixels.y);
+}
+
+const std::string& SpriteLibrary::Source(const std::string& path) {
+  if (auto it = sources_.find(path); it != sources_.end()) return it->second;
+  std::ifstream in(contentDir_ / path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot read the drawing");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return sources_.emplace(path, text.str()).first->second;
+}
+
+glm::ivec2 SpriteLibrary::PixelSizeFor(const SpriteRequest& r, float& pixelsPerUnit) {
+  const auto native = SvgNativeSize(Source(r.path));
+  if (!native) throw std::runtime_error(r.path + ": the drawing has no width and height");
+  const float aspect = native->x / native->y;
+  glm::vec2 size = r.size;
+  if (size.x <= 0 && size.y <= 0) size = r.units == SpriteRequest::Units::Ui ? *native : glm::vec2(aspect, 1);
+  if (size.x <= 0) size.x = size.y * aspect;
+  if (size.y <= 0) size.y = size.x / aspect;
+  pixelsPerUnit = r.units == SpriteRequest::Units::Ui ? canvasScale_ : worldPixelsPerUnit_;
+  return glm::max(glm::ivec2(1), glm::ivec2(glm::round(size * pixelsPerUnit)));
+}
+
+std::shared_ptr<const Texture> SpriteLibrary::TextureFor(const std::string& path, const Palette& palette,
+                                                         glm::ivec2 pixels) {
+  const std::string key = TextureKey(path, palette, pixels);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (inFrameLoop_) {
+    ++rasterisedInLoop_;
+    Log::Warningf("sprites: {} was rasterised during a frame; preload it with its scene", key);
+  }
+  std::string error;
+  auto image = RasterizeSvg(palette.Apply(Source(path)), pixels, error);
+  if (!image) throw std::runtime_error(path + ": cannot rasterise (" + error + ")");
+  ++rasterised_;
+  auto texture = Texture::Create(pixels.x, pixels.y, std::move(image->pixels), path);
+  texture->releasePixelsAfterUpload = !keepPixels;
+  textures_.emplace(key, texture);
+  return texture;
+}
+
+SpritePtr SpriteLibrary::Get(const SpriteRequest& r) {
+  float pixelsPerUnit = 1;
+  const glm::ivec2 pixels = PixelSizeFor(r, pixelsPerUnit);
+  return Exact(r.path, pixels, pixelsPerUnit, r.palette, r.pivot);
+}
+
+SpritePtr SpriteLibrary::Ui(std::string_view path, glm::vec2 referenceSize, const Palette& palette) {
+  return Get({std::string(path), palette, SpriteRequest::Units::Ui, referenceSize, {0.5f, 0.5f}});
+}
+
+SpritePtr SpriteLibrary::World(std::string_view path, glm::vec2 worldSize, const Palette& palette, glm::vec2 pivot) {
+  return Get({std::string(path), palette, SpriteRequest::Units::World, worldSize, pivot});
+}
+
+SpritePtr SpriteLibrary::Exact(std::string_view path, glm::ivec2 pixelSize, float pixelsPerUnit,
+                               const Palette& palette, glm::vec2 pivot) {
+  const std::string p(path);
+  const std::string key = fmt::format("{}|{}|{}x{}|{:.4f}|{:.4f},{:.4f}", p, palette.Key(), pixelSize.x, pixelSize.y,
+                                      pixelsPerUnit, pivot.x, pivot.y);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = TextureFor(p, palette, pixelSize);
+  sprite->rect = Rect{0, 0, static_cast<float>(pixelSize.x), static_cast<float>(pixelSize.y)};
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  sprite->name = p;
+  sprites_.emplace(key, sprite);
+  return sprite;
+}
+
+int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
+  // Rasterise every missing picture first, side by side on all cores; then
+  // make the sprites in order, all from the cache.
+  struct Job {
+    std::string key, path, svg, error;
+    glm::ivec2 pixels{0};
+    std::optional<RgbaImage> image;
+  };
+  std::vector<Job> jobs;
+  std::vector<bool> reported(requests.size(), false);
+  int failed = 0;
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    const SpriteRequest& r = requests[n];
+    try {
+      float pixelsPerUnit = 1;
+      const glm::ivec2 pixels = PixelSizeFor(r, pixelsPerUnit);
+      const std::string key = TextureKey(r.path, r.palette, pixels);
+      if (textures_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+        continue;
+      jobs.push_back({key, r.path, r.palette.Apply(Source(r.path)), {}, pixels, std::nullopt});
+    } catch (const std::exception& e) {
+      Log::Errorf("sprites: {}", e.what());
+      reported[n] = true;
+      ++failed;
+    }
+  }
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = RasterizeSvg(jobs[i].svg, jobs[i].pixels, jobs[i].error);
+  };
+  const std::size_t threads = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (Job& job : jobs) {
+    if (!job.image) continue;  // Get below reports it, naming the file
+    ++rasterised_;
+    auto texture = Texture::Create(job.pixels.x, job.pixels.y, std::move(job.image->pixels), job.path);
+    texture->releasePixelsAfterUpload = !keepPixels;
+    textures_.emplace(job.key, std::move(texture));
+  }
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    if (reported[n]) continue;
+    try {
+      Get(requests[n]);
+    } catch (const std::exception& e) {
+      Log::Errorf("sprites: {}", e.what());
+      ++failed;
+    }
+  }
+  return failed;
+}
+
+}  // namespace engine

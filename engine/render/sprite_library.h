@@ -1,0 +1,89 @@
+#pragma once
+// Where sprites come from. A drawing (SVG under the content folder) is read,
+// recoloured through a palette, rasterised ONCE at the pixel size it will be
+// shown at, and cached; every later request for the same drawing, palette
+// and size gets the same shared Sprite object.
+//
+// Two kinds of size:
+//   world sprites: world units, rasterised at the screen's pixels per world
+//                  unit (SetWorldPixelsPerUnit), so scale 1 is pixel for pixel;
+//   UI sprites:    reference pixels of the 1080x1920 canvas, rasterised at the
+//                  canvas scale (SetCanvasScale); the sprite's unit is one
+//                  reference pixel.
+// Rasterising is slow, so scenes Preload what they show. A request that
+// misses the cache while the frame loop runs still works but is logged.
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+
+#include "engine/render/palette.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+struct SpriteRequest {
+  enum class Units { World, Ui };
+  std::string path;  // under the content folder, e.g. "art/ui/coin.svg"
+  Palette palette;
+  Units units = Units::Ui;
+  // Width and height in the units above. A zero side follows the drawing's
+  // aspect; both zero: the drawing's own size (UI) or one unit high (world).
+  glm::vec2 size{0};
+  glm::vec2 pivot{0.5f, 0.5f};
+};
+
+class SpriteLibrary {
+ public:
+  explicit SpriteLibrary(std::filesystem::path contentDir);
+
+  const std::filesystem::path& contentDir() const { return contentDir_; }
+  void SetWorldPixelsPerUnit(float pixelsPerUnit);
+  void SetCanvasScale(float scale);
+  float worldPixelsPerUnit() const { return worldPixelsPerUnit_; }
+  float canvasScale() const { return canvasScale_; }
+
+  // Throws std::runtime_error naming the file when it is missing or broken.
+  SpritePtr Get(const SpriteRequest& request);
+  SpritePtr Ui(std::string_view path, glm::vec2 referenceSize = {0, 0}, const Palette& palette = {});
+  SpritePtr World(std::string_view path, glm::vec2 worldSize, const Palette& palette = {},
+                  glm::vec2 pivot = {0.5f, 0.5f});
+  // Any exact pixel size (tools, tests).
+  SpritePtr Exact(std::string_view path, glm::ivec2 pixelSize, float pixelsPerUnit, const Palette& palette = {},
+                  glm::vec2 pivot = {0.5f, 0.5f});
+
+  // Rasterises everything listed now, using every core. Returns how many
+  // requests failed (each is logged).
+  int Preload(std::span<const SpriteRequest> requests);
+
+  // Between SetFrameLoopRunning(true) and (false), cache misses are logged.
+  void SetFrameLoopRunning(bool running) { inFrameLoop_ = running; }
+  long long rasterisedCount() const { return rasterised_; }
+  long long rasterisedInFrameLoop() const { return rasterisedInLoop_; }
+  std::size_t textureCount() const { return textures_.size(); }
+
+  // Library textures drop their CPU copy once a device holds them (the
+  // default). Keep them to draw with two devices or to read them back.
+  bool keepPixels = false;
+
+  // Forgets every sprite (after a resolution change).
+  void Clear();
+
+ private:
+  std::shared_ptr<const Texture> TextureFor(const std::string& path, const Palette& palette, glm::ivec2 pixels);
+  const std::string& Source(const std::string& path);
+  static std::string TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels);
+  glm::ivec2 PixelSizeFor(const SpriteRequest& request, float& pixelsPerUnit);
+
+  std::filesystem::path contentDir_;
+  float worldPixelsPerUnit_ = 100;
+  float canvasScale_ = 1;
+  bool inFrameLoop_ = false;
+  long long rasterised_ = 0;
+  long long rasterisedInLoop_ = 0;
+  std::map<std::string, std::string> sources_;                  // path -> SVG text
+  std::map<std::string, std::shared_ptr<const Texture>> textures_;  // path|palette|WxH
+  std::map<std::string, SpritePtr> sprites_;                    // texture key|ppu|pivot
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/render/svg_raster.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <thread>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+// Big pictures (full-screen backgrounds) are cut into bands of rows drawn on
+// several threads; small ones are not worth a thread.
+constexpr long kPixelsPerBand = 256 * 1024;
+constexpr int kMaxBands = 8;
+
+std::optional<float> Attribute(const std::string& tag, const char* name) {
+  const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+  std::smatch m;
+  if (!std::regex_search(tag, m, re)) return std::nullopt;
+  return std::strtof(m[1].str().c_str(), nullptr);
+}
+
+struct Root {
+  std::size_t start = 0, end = 0;  // the <svg ...> tag, end just past '>'
+  std::string tag;
+};
+
+std::optional<Root> FindRoot(std::string_view svg) {
+  Root root;
+  root.start = svg.find("<svg");
+  if (root.start == std::string_view::npos) return std::nullopt;
+  const std::size_t close = svg.find('>', root.start);
+  if (close == std::string_view::npos) return std::nullopt;
+  root.end = close + 1;
+  root.tag = std::string(svg.substr(root.start, root.end - root.start));
+  return root;
+}
+
+// The drawing's own user-space box: its viewBox, or 0 0 width height.
+std::optional<glm::vec4> ViewBox(const std::string& tag) {
+  const std::regex viewBox(
+      "viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)\\s*[\"']");
+  std::smatch m;
+  if (std::regex_search(tag, m, viewBox)) {
+    const glm::vec4 box(std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr),
+                        std::strtof(m[3].str().c_str(), nullptr), std::strtof(m[4].str().c_str(), nullptr));
+    if (box.z > 0 && box.w > 0) return box;
+  }
+  const auto w = Attribute(tag, "width");
+  const auto h = Attribute(tag, "height");
+  if (w && h && *w > 0 && *h > 0) return glm::vec4(0, 0, *w, *h);
+  return std::nullopt;
+}
+
+// The same drawing with its root asking for exactly one band of rows of the
+// final picture: width x rows pixels showing the matching part of the view.
+std::string BandSource(std::string_view svg, const Root& root, glm::vec4 view, glm::vec2 scaleAndOffsetX,
+                       float offsetY, int width, int row0, int rows) {
+  static const std::regex sizing(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
+  std::string tag = std::regex_replace(root.tag, sizing, "");
+  const float s = scaleAndOffsetX.x;
+  const float vx = view.x - scaleAndOffsetX.y / s;
+  const float vy = view.y + (static_cast<float>(row0) - offsetY) / s;
+  const std::string size = fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
+                                       width, rows, vx, vy, static_cast<float>(width) / s, static_cast<float>(rows) / s);
+  tag.insert(4, size);  // after "<svg"
+  std::string out;
+  out.reserve(svg.size() + size.size());
+  out.append(svg.substr(0, root.start)).append(tag).append(svg.substr(root.end));
+  return out;
+}
+
+// One band into its rows of image; false with error set on failure.
+bool DrawBand(const std::string& source, RgbaImage& image, int row0, int rows, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, image.width, rows) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raw) {
+    error = IMG_GetError();
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(raw);
+  if (!rgba) {
+    error = SDL_GetError();
+    return false;
+  }
+  const int h = std::min(rows, rgba->h), w = std::min(image.width, rgba->w);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, w * 4, image.at(0, row0 + y));
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+}  // namespace
+
+std::optional<glm::vec2> SvgNativeSize(std::string_view svg) {
+  const auto root = FindRoot(svg);
+  if (!root) return std::nullopt;
+  const auto w = Attribute(root->tag, "width");
+  const auto h = Attribute(root->tag, "height");
+  if (w && h && *w > 0 && *h > 0) return glm::vec2(*w, *h);
+  if (const auto box = ViewBox(root->tag)) return glm::vec2(box->z, box->w);
+  return std::nullopt;
+}
+
+std::optional<RgbaImage> RasterizeSvg(std::string_view svg, glm::ivec2 size, std::string& error, int maxBands) {
+  if (size.x <= 0 || size.y <= 0) {
+    error = "asked for an empty picture";
+    return std::nullopt;
+  }
+  const auto root = FindRoot(svg);
+  const auto view = root ? ViewBox(root->tag) : std::nullopt;
+  if (!root || !view) {
+    error = root ? "the drawing has no size" : "not an SVG drawing";
+    return std::nullopt;
+  }
+  // Fit the view inside the picture keeping its aspect, centred.
+  const float s = std::min(static_cast<float>(size.x) / view->z, static_cast<float>(size.y) / view->w);
+  const float offsetX = (static_cast<float>(size.x) - view->z * s) / 2;
+  const float offsetY = (static_cast<float>(size.y) - view->w * s) / 2;
+
+  const long pixels = static_cast<long>(size.x) * size.y;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int limit = maxBands > 0 ? maxBands : std::min(kMaxBands, cores);
+  const int bands = std::clamp(static_cast<int>(pixels / kPixelsPerBand), 1, limit);
+  RgbaImage image(size.x, size.y);
+  std::vector<std::string> errors(static_cast<std::size_t>(bands));
+  std::vector<char> ok(static_cast<std::size_t>(bands), 0);
+  auto draw = [&](int band) {
+    const int row0 = size.y * band / bands, row1 = size.y * (band + 1) / bands;
+    const std::string source = BandSource(svg, *root, *view, {s, offsetX}, offsetY, size.x, row0, row1 - row0);
+    ok[static_cast<std::size_t>(band)] = DrawBand(source, image, row0, row1 - row0, errors[static_cast<std::size_t>(band)]);
+  };
+  if (bands == 1) {
+    draw(0);
+  } else {
+    std::vector<std::thread> workers;
+    for (int b = 1; b < bands; ++b) workers.emplace_back(draw, b);
+    draw(0);
+    for (std::thread& t : workers) t.join();
+  }
+  for (int b = 0; b < bands; ++b) {
+    if (!ok[static_cast<std::size_t>(b)]) {
+      error = errors[static_cast<std::size_t>(b)];
+      return std::nullopt;
+    }
+  }
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/ui/ui_event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/guard.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine::ui {
+namespace {
+
+Graphic* RaycastTargetOn(const GameObject& o) {
+  for (const auto& c : o.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) return g;
+  }
+  return nullptr;
+}
+
+bool NodeContains(const UiNode& node, glm::vec2 canvasPoint) {
+  // A rect scaled to nothing covers nothing (and cannot be inverted).
+  if (std::abs(glm::determinant(node.toCanvas)) < 1e-12f) return false;
+  return node.localRect.Contains(Apply(glm::inverse(node.toCanvas), canvasPoint));
+}
+
+bool HasPointerTarget(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (dynamic_cast<const PointerTarget*>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+template <typename F>
+void SendToBehaviours(GameObject& o, const char* hook, F&& f) {
+  auto components = o.components();  // a copy: hooks may add or remove components
+  for (auto& c : components)
+    if (c->isActiveAndEnabled()) Guarded(o.name(), hook, [&] { f(*c); });
+}
+
+}  // namespace
+
+UiEventSystem::UiEventSystem(World& world) : world_(world) {}
+
+UiEventSystem& UiEventSystem::Of(World& world) {
+  if (auto* existing = world.GetSystem<UiEventSystem>()) return *existing;
+  // Buttons start tweens from inside the pointer pass; the tween system must
+  // exist by then, as adding a system while systems run is not safe.
+  if (!world.GetSystem<TweenSystem>()) world.AddSystem<TweenSystem>();
+  auto& made = world.AddSystem<UiEventSystem>(world);
+  made.WirePhysics();
+  return made;
+}
+
+void UiEventSystem::WirePhysics() {
+  Physics* physics = world_.GetSystem<Physics>();
+  if (!physics) physics = &world_.AddSystem<Physics>();
+  // Another layer may already cover parts of the screen; keep its answer too.
+  auto previous = std::move(physics->interfaceCovers);
+  physics->interfaceCovers = [this, previous](glm::vec2 screen) {
+    return CoversForWorld(screen) || (previous && previous(screen));
+  };
+}
+
+unsigned long long UiEventSystem::Register(Canvas* canvas) {
+  Unregister(canvas);
+  canvases_.push_back({canvas->handle<Canvas>(), ++nextSequence_});
+  return nextSequence_;
+}
+
+void UiEventSystem::Unregister(Canvas* canvas) {
+  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                 [canvas](const Entry& e) { return !e.canvas || e.canvas.get() == canvas; }),
+                  canvases_.end());
+}
+
+std::vector<Canvas*> UiEventSystem::SortedCanvases() const {
+  std::vector<const Entry*> live;
+  for (const Entry& e : canvases_)
+    if (e.canvas && e.canvas->isActiveAndEnabled()) live.push_back(&e);
+  std::sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) {
+    if (a->canvas->sortOrder != b->canvas->sortOrder) return a->canvas->sortOrder < b->canvas->sortOrder;
+    return a->sequence < b->sequence;
+  });
+  std::vector<Canvas*> sorted;
+  for (const Entry* e : live) sorted.push_back(e->canvas.get());
+  return sorted;
+}
+
+std::optional<UiHit> UiEventSystem::Raycast(glm::vec2 screen) const {
+  const auto canvases = SortedCanvases();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    const glm::vec2 point = (*c)->ScreenToCanvas(screen);
+    const auto nodes = FlattenCanvas(**c);
+    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+      if (!n->groups.blocksRaycasts) continue;
+      Graphic* g = RaycastTargetOn(*n->object);
+      if (g && NodeContains(*n, point)) return UiHit{g, *c};
+    }
+  }
+  return std::nullopt;
+}
+
+GameObject* UiEventSystem::TargetAt(glm::vec2 screen) const {
+  const auto hit = Raycast(screen);
+  if (!hit) return nullptr;
+  GameObject& hitObject = hit->graphic->gameObject();
+  for (Transform* t = &hitObject.transform(); t; t = t->parent()) {
+    GameObject& o = t->gameObject();
+    if (HasPointerTarget(o)) return &o;
+    if (&o == &hit->canvas->gameObject()) break;
+  }
+  return &hitObject;
+}
+
+bool UiEventSystem::CoversForWorld(glm::vec2 screen) const {
+  return pressTakenFrame_ == world_.time().frameCount() || IsPointerOverUi(screen);
+}
+
+void UiEventSystem::RefreshLayout() {
+  for (Canvas* c : SortedCanvases()) {
+    ForEachElement(*c, [](GameObject& o) {
+      if (auto* safe = o.GetComponent<SafeArea>(); safe && safe->isActiveAndEnabled()) safe->Refresh();
+      if (auto* layout = o.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) layout->Apply();
+    });
+  }
+}
+
+void UiEventSystem::BeforeUpdate() {
+  RefreshLayout();
+  const Input& in = world_.input();
+  const glm::vec2 at = in.mousePosition();
+  if (in.GetMouseButtonDown()) {
+    pressed_ = nullptr;
+    if (GameObject* o = TargetAt(at)) {
+      pressTakenFrame_ = world_.time().frameCount();
+      pressed_ = o->handle();
+      SendToBehaviours(*o, "OnPointerDown", [](Behaviour& b) { b.OnPointerDown(); });
+    }
+  }
+  if (GameObject* o = pressed_.get(); o && in.GetMouseButton() && !in.GetMouseButtonDown())
+    SendToBehaviours(*o, "OnPointerDrag", [](Behaviour& b) { b.OnPointerDrag(); });
+  if (in.GetMouseButtonUp()) {
+    if (GameObject* o = pressed_.get()) {
+      SendToBehaviours(*o, "OnPointerUp", [](Behaviour& b) { b.OnPointerUp(); });
+      if (pressed_.get() == o && TargetAt(at) == o)
+        SendToBehaviours(*o, "OnPointerClick", [](Behaviour& b) { b.OnPointerClick(); });
+    }
+    pressed_ = nullptr;
+  }
+}
+
+}  // namespace engine::ui

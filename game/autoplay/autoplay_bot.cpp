@@ -1,0 +1,134 @@
+#include "game/autoplay/autoplay_bot.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/random/random.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/gamemanager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/screens/failed_screen.h"
+#include "ui/screens/victory_screen.h"
+
+AutoplayBot* AutoplayBot::instance = nullptr;
+
+std::string AutoplaySummary::Describe() const {
+  return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}", won, lost,
+                     skipped, stuck, coins, showLevel, tier);
+}
+
+void AutoplayBot::Awake() {
+  instance = this;
+  world().DontDestroyOnLoad(&gameObject());
+  lastShowLevel_ = engine::Prefs::GetInt("show_level");
+}
+
+void AutoplayBot::Press(glm::vec2 at) { queue_.push_back({FingerEvent::Kind::Press, at}); }
+void AutoplayBot::Move(glm::vec2 at) { queue_.push_back({FingerEvent::Kind::Move, at}); }
+void AutoplayBot::Release(glm::vec2 at) { queue_.push_back({FingerEvent::Kind::Release, at}); }
+
+void AutoplayBot::FeedInput(engine::Input& input) {
+  // One event a frame, like a real finger: a press and its release never share a frame.
+  if (queue_.empty()) return;
+  const FingerEvent e = queue_.front();
+  queue_.pop_front();
+  switch (e.kind) {
+    case FingerEvent::Kind::Press: input.PointerPress(e.at); break;
+    case FingerEvent::Kind::Move: input.PointerMove(e.at); break;
+    case FingerEvent::Kind::Release: input.PointerRelease(e.at); break;
+  }
+}
+
+bool AutoplayBot::TapButtonNamed(const char* name) {
+  engine::GameObject* button = world().Find(name);
+  if (!button) return false;
+  auto* rect = button->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return false;
+  const engine::Rect r = rect->ScreenBounds();
+  const glm::vec2 at = r.center();
+  Press(at);
+  Release(at);
+  return true;
+}
+
+void AutoplayBot::PlayCurrentSubLevel() {
+  Gamemanager* gm = Gamemanager::Instance;
+  if (!gm || gm->End || !gm->currentLevel || gm->IsDestroyed()) return;
+  if (playing_.get() == gm->currentLevel) {
+    if (world().time().time() - playingSince_ > stuckAfterSeconds) {
+      engine::Log::Errorf("autoplay: stuck on {} (level {})", gm->currentLevel->name(), gm->level + 1);
+      ++summary_.stuck;
+      Finish();
+    }
+    return;
+  }
+  if (gm->RayCatcher && gm->RayCatcher->activeInHierarchy()) return;  // the camera is still travelling
+  LevelSolver* solver = LevelSolvers::For(*gm->currentLevel);
+  if (!solver) {
+    engine::Log::Errorf("autoplay: no solver knows {}", gm->currentLevel->name());
+    ++summary_.stuck;
+    Finish();
+    return;
+  }
+  playing_ = gm->currentLevel->handle();
+  playingSince_ = world().time().time();
+  const bool lose = engine::Random::value() < loseRate;
+  StartRoutine(solver->Play(playing_, *this, lose));
+}
+
+void AutoplayBot::AnswerScreens() {
+  if (!queue_.empty() || world().time().unscaledTime() < nextTapAt_) return;
+  WindowManager* windows = WindowManager::instance;
+  UiWindow* current = windows ? windows->currentScreen : nullptr;
+  bool tapped = false;
+  if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentPopup) {
+    tapped = TapButtonNamed("CloseButton");
+  } else if (current && current == VictoryScreen::instance && current->gameObject().activeSelf()) {
+    sawVictory_ = true;
+    tapped = TapButtonNamed("NextButton") || TapButtonNamed("NoThanksButton");
+  } else if (current && current == FailedScreen::instance && current->gameObject().activeSelf()) {
+    if (!sawFail_) {
+      sawFail_ = true;
+      ++summary_.lost;
+    }
+    tapped = TapButtonNamed("RestartButton");
+  } else if (world().activeSceneName() == "SagaMap") {
+    tapped = TapButtonNamed("ContinueButton");
+  }
+  if (tapped) nextTapAt_ = world().time().unscaledTime() + 0.6;
+}
+
+void AutoplayBot::Update() {
+  if (summary_.complete) return;
+  const int shown = engine::Prefs::GetInt("show_level");
+  if (shown != lastShowLevel_) {
+    levelEnded_ = true;
+    lastShowLevel_ = shown;
+  }
+  Gamemanager* gm = Gamemanager::Instance;
+  if (gm && !gm->IsDestroyed() && lastManager_.get() != gm) {
+    // A new level is on: the one before was won through the victory screen or skipped past it.
+    lastManager_ = gm->handle<Gamemanager>();
+    if (levelEnded_) (sawVictory_ ? summary_.won : summary_.skipped) += 1;
+    levelEnded_ = false;
+    sawVictory_ = false;
+    sawFail_ = false;
+  }
+  if (gm && !gm->End) sawFail_ = false;
+  if (summary_.won + summary_.skipped >= levelsToPlay) {
+    Finish();
+    return;
+  }
+  PlayCurrentSubLevel();
+  AnswerScreens();
+}
+
+void AutoplayBot::Finish() {
+  summary_.complete = true;
+  summary_.coins = engine::Prefs::GetInt("COINS");
+  summary_.showLevel = engine::Prefs::GetInt("show_level");
+  summary_.tier = engine::Prefs::GetInt("PROGRESSION_INDEX");
+  engine::Log::Info(summary_.Describe());
+  world().application().quitRequested = true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The autoplay bot: plays levels headless like a player would, through the
+// real input path. Each sub-level is played by its type's solver; result
+// screens, popups and the level map are answered by tapping their buttons.
+// At the end it prints a summary and asks the app to quit.
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/input/input.h"
+#include "game/autoplay/level_solver.h"
+
+class Gamemanager;
+
+struct AutoplaySummary {
+  int won = 0;
+  int lost = 0;
+  int skipped = 0;
+  int stuck = 0;  // levels the bot could not finish
+  int coins = 0;
+  int showLevel = 0;
+  int tier = 0;
+  bool complete = false;
+  std::string Describe() const;
+};
+
+class AutoplayBot : public engine::Behaviour, public BotFinger {
+ public:
+  int levelsToPlay = 10;
+  double loseRate = 0.1;
+  double stuckAfterSeconds = 90;  // of game time on one sub-level
+
+  void Awake() override;
+  void Update() override;
+
+  // BotFinger: queued, applied by FeedInput at the start of the next frame.
+  void Press(glm::vec2 screen) override;
+  void Move(glm::vec2 screen) override;
+  void Release(glm::vec2 screen) override;
+  // The backend calls this while pumping events.
+  void FeedInput(engine::Input& input);
+
+  const AutoplaySummary& summary() const { return summary_; }
+  static AutoplayBot* instance;
+
+ private:
+  struct FingerEvent {
+    enum class Kind { Press, Move, Release } kind;
+    glm::vec2 at;
+  };
+  void PlayCurrentSubLevel();
+  void AnswerScreens();
+  bool TapButtonNamed(const char* name);
+  void Finish();
+
+  std::deque<FingerEvent> queue_;
+  engine::Handle<engine::GameObject> playing_;
+  double playingSince_ = 0;
+  double nextTapAt_ = 0;
+  int lastShowLevel_ = 0;
+  bool sawVictory_ = false;
+  bool levelEnded_ = false;
+  engine::Handle<Gamemanager> lastManager_;
+  bool sawFail_ = false;
+  AutoplaySummary summary_;
+};

@@ -1,0 +1,296 @@
+#include "game/flow/gamemanager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/camera.h"
+#include "engine/core/world.h"
+#include "engine/random/random.h"
+#include "engine/render/particle_system.h"
+#include "engine/store/prefs.h"
+#include "engine/text/text_label.h"
+#include "game/flow/cam_movement.h"
+#include "game/launch/ab_test_manager.h"
+#include "game/scenes/scene_names.h"
+#include "game/utilities/match_width.h"
+#include "services/analytics.h"
+#include "services/review.h"
+#include "services/vibration_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/popups/bonus_level_popup.h"
+#include "ui/screens/failed_screen.h"
+#include "ui/screens/in_game_screen.h"
+#include "ui/screens/victory_screen.h"
+
+using engine::Prefs;
+
+int Gamemanager::LevelLost = 0;
+bool Gamemanager::PlayedBonuLevel = false;
+bool Gamemanager::RestartedLevel = false;
+Gamemanager* Gamemanager::Instance = nullptr;
+
+namespace {
+
+void SetLabel(engine::GameObject& object, const std::string& text, engine::Color color) {
+  if (auto* label = object.GetComponent<engine::TextLabel>()) {
+    label->text = text;
+    label->color = color;
+  } else if (auto* uiText = object.GetComponent<engine::ui::Text>()) {
+    uiText->text = text;
+    uiText->color = color;
+  }
+}
+
+Analytics* Report() { return Analytics::Instance(); }
+
+}  // namespace
+
+int Gamemanager::WrapLevel(int lvl, int count) {
+  if (lvl < count) return lvl;
+  if (count < 2) throw std::out_of_range("the level list needs two entries to cycle past its end");
+  return lvl % (count - 1) + 1;
+}
+
+int Gamemanager::Level() const { return WrapLevel(level, static_cast<int>(multiLevels.size())); }
+
+int Gamemanager::TemplatesInCurrentMultiLevel() const {
+  return static_cast<int>(multiLevels.at(static_cast<std::size_t>(Level())).levels.size());
+}
+
+const MultiLevelsData& Gamemanager::DataForVariant() {
+  const int variant = ABTestManager::Instance() ? static_cast<int>(ABTestManager::Instance()->Variant()) : 0;
+  if (variant >= 0 && variant < static_cast<int>(MultiLevelsDatas.size()))
+    return MultiLevelsDatas[static_cast<std::size_t>(variant)];
+  // A remote value the game has no list for must not make every launch fail:
+  // play the control list. The analytics dimension still carries the value.
+  engine::Log::Warningf("No level list for A/B variant {}; playing the CONTROL list", variant);
+  return MultiLevelsDatas.at(0);
+}
+
+void Gamemanager::Awake() {
+  world().application().targetFrameRate = 60;
+  if (RayCatcher) RayCatcher->SetActive(false);
+  if (auto* fit = GetComponent<MatchWidth>()) fit->SetUp();
+  if (auto* camera = engine::Camera::main()) {
+    const float right = camera->ViewportToWorldPoint({1, 0, 0}).x;
+    const float left = camera->ViewportToWorldPoint({0, 0, 0}).x;
+    width = 1.5f * right - left;
+  }
+  Instance = this;
+  if (!restarrOff) PlaceLevels();
+  ShowBonusLevel();
+}
+
+void Gamemanager::PlaceLevels() {
+  level = Prefs::GetInt("level");
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", Prefs::GetInt("show_level") + 1);
+  if (MultiLevelOn) {
+    multiLevelsGO.clear();
+    level = Prefs::GetInt("multi_level");
+    multiLevels = DataForVariant().MultiLevels;
+    if (testLevel && !testLevels.empty()) {
+      const std::size_t index = level >= 0 && level < static_cast<int>(testLevels.size()) ? level : 0;
+      PlaceTemplate(testLevels[index], 0);
+      current_multi_level = 0;
+      currentLevel = multiLevelsGO.at(0);
+    } else {
+      const auto& row = multiLevels.at(static_cast<std::size_t>(Level())).levels;
+      for (std::size_t i = 0; i < row.size(); ++i) PlaceTemplate(row[i], width * static_cast<float>(i));
+      current_multi_level = Prefs::GetInt("current_multi_level");
+      currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
+      SetCurrentLevel(current_multi_level);
+    }
+  } else {
+    engine::GameObject* single = levels.at(static_cast<std::size_t>(level));
+    single->SetActive(true);
+    currentLevel = single;
+  }
+  StartMinigameIfNeeded();
+}
+
+void Gamemanager::PlaceTemplate(const engine::Template& tmpl, float offset) {
+  engine::GameObject* made =
+      world().Instantiate(tmpl, levelsParent ? &levelsParent->transform() : nullptr);
+  multiLevelsGO.push_back(made);
+  const glm::vec3 p = made->transform().position();
+  made->transform().SetPosition({p.x + offset, p.y, 0});
+  made->SetActive(true);
+}
+
+void Gamemanager::Start() {
+  End = false;
+  SetupInGameSublevels();
+  if (RateUsManager* rate = RateUsManager::Instance()) rate->TryShowRateUs(level + 1);
+  world().StartAsync(StartAnalytics(), "Gamemanager.StartAnalytics");
+}
+
+engine::Routine Gamemanager::StartAnalytics() {
+  co_await engine::Delay(1);
+  if (Analytics* report = Report()) {
+    report->Begin(Prefs::GetInt("show_level"));
+    report->StartStep(level + 1, current_multi_level);
+  }
+}
+
+void Gamemanager::Update() {
+  if (world().input().GetKeyDown(engine::Key::W)) Win();
+}
+
+void Gamemanager::ShowBonusLevel() {
+  // x mod 0 is x here, so a frequency of 0 never offers.
+  const int n = level + 1;
+  const bool due = bonusLevelFrequency == 0 ? n == 0 : n % bonusLevelFrequency == 0;
+  if (!due || RestartedLevel || PlayedBonuLevel) return;
+  if (PopupManager* popups = PopupManager::Instance(); popups && BonusLevelPopup::instance)
+    popups->AddPopupToQueue(BonusLevelPopup::instance);
+}
+
+// ---- results -------------------------------------------------------------
+
+void Gamemanager::Win() {
+  LevelLost = 0;
+  RestartedLevel = false;
+  WinText();
+  WinIncreaseLevel();
+  StartRoutine(WaitAndWin());
+}
+
+void Gamemanager::WinIncreaseLevel() {
+  if (MultiLevelOn && current_multi_level < TemplatesInCurrentMultiLevel() - 1 && !testLevel) {
+    ++current_multi_level;
+    Prefs::SetInt("current_multi_level", current_multi_level);
+    currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
+    if (InGameScreen::instance) InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
+    if (Analytics* report = Report()) report->CompleteStep(level + 1, current_multi_level);
+    return;
+  }
+  End = true;
+  VibrationManager::Instance()->Victory();
+  const int shown = Prefs::GetInt("show_level");
+  if (Analytics* report = Report()) {
+    report->CompleteStep(level + 1, current_multi_level + 1);
+    report->Win(shown);
+  }
+  Prefs::SetInt("show_level", shown + 1);
+  Prefs::SetInt("level", level + 1 < static_cast<int>(levels.size()) ? level + 1 : 0);
+  Prefs::SetInt("current_multi_level", 0);
+  Prefs::SetInt("multi_level", level + 1);
+}
+
+engine::Routine Gamemanager::WaitAndWin() {
+  PlayConfetti();
+  VibrationManager::Instance()->Victory();
+  if (RayCatcher) RayCatcher->SetActive(true);
+  co_await engine::RealSeconds(1.5);
+  if (MultiLevelOn && !End) {
+    MoveCameraMultiLevel();
+    SetupInGameSublevels();
+  }
+  if (WinScreenOn && End) {
+    PlayedBonuLevel = false;
+    if (WindowManager::instance) WindowManager::instance->ShowWindow(VictoryScreen::instance);
+  }
+  if (!restarrOff && End && !WinScreenOn) LoadAgainLevel();
+}
+
+void Gamemanager::Lose() {
+  ++LevelLost;
+  End = true;
+  VibrationManager::Instance()->Fail();
+  if (Analytics* report = Report()) {
+    report->FaileStep(level + 1, current_multi_level + 1);
+    report->Lose(Prefs::GetInt("show_level"));
+  }
+  if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance);
+}
+
+void Gamemanager::SkipLevel() {
+  RestartedLevel = false;
+  WinIncreaseLevel();
+  LoadAgainLevel();
+}
+
+void Gamemanager::RestartLevel() {
+  RestartedLevel = true;
+  LoadAgainLevel();
+}
+
+void Gamemanager::LoadAgainLevel() { world().LoadScene(Scenes::kParents); }
+void Gamemanager::GoToSagaMap() { world().LoadScene(Scenes::kSagaMap); }
+
+void Gamemanager::PreviousLevel() {
+  level -= 1;
+  Prefs::SetInt("multi_level", level);
+  Prefs::SetInt("current_multi_level", 0);
+  LoadAgainLevel();
+}
+
+void Gamemanager::LoadSpecificLevel(int lvl) {
+  level = lvl;
+  Prefs::SetInt("multi_level", lvl);
+  Prefs::SetInt("current_multi_level", 0);
+  LoadAgainLevel();
+}
+
+void Gamemanager::JumpTo28() {
+  Prefs::SetInt("multi_level", 28);
+  LoadAgainLevel();
+}
+
+// ---- texts, camera, effects ------------------------------------------------
+
+void Gamemanager::WinText() {
+  if (!currentLevel) return;
+  engine::GameObject* label = FindTagWithinChildren(*currentLevel, "INSTRUCTIONS");
+  if (!label || WinTexts.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(WinTexts.size()));
+  SetLabel(*label, WinTexts[static_cast<std::size_t>(pick)], {4 / 255.f, 161 / 255.f, 1 / 255.f, 1});
+}
+
+void Gamemanager::LoseText() {
+  engine::GameObject* label = world().FindWithTag("INSTRUCTIONS");
+  if (!label || LoseTexts.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(LoseTexts.size()));
+  SetLabel(*label, LoseTexts[static_cast<std::size_t>(pick)], {1, 0, 0, 1});
+}
+
+void Gamemanager::SetCurrentLevel(int index) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  glm::vec3 p = camera->transform().position();
+  p.x += width * static_cast<float>(index);
+  camera->transform().SetPosition(p);
+}
+
+void Gamemanager::MoveCameraMultiLevel() {
+  engine::Camera* camera = engine::Camera::main();
+  CamMovement* mover = camera ? camera->GetComponent<CamMovement>() : nullptr;
+  if (!mover) return;
+  const glm::vec3 p = camera->transform().position();
+  mover->destination = {p.x + width, p.y, p.z};
+  mover->Move = true;
+}
+
+void Gamemanager::StartMinigameIfNeeded() {
+  if (!currentLevel) return;
+  if (auto* start = currentLevel->GetComponent<StartMinigameEvent>()) start->InvokeStartMinigame();
+}
+
+void Gamemanager::SetupInGameSublevels() {
+  if (InGameScreen::instance && !multiLevels.empty())
+    InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
+}
+
+void Gamemanager::PlayConfetti() {
+  if (!confetti) return;
+  for (engine::Transform* child : confetti->transform().children())
+    if (auto* effect = child->gameObject().GetComponent<engine::ParticleSystem>()) effect->Play();
+}
+
+engine::GameObject* Gamemanager::FindTagWithinChildren(engine::GameObject& parent, std::string_view tag) {
+  for (engine::Transform* child : parent.transform().children()) {
+    if (child->gameObject().CompareTag(tag)) return &child->gameObject();
+    if (child->childCount() > 0)
+      if (engine::GameObject* found = FindTagWithinChildren(child->gameObject(), tag)) return found;
+  }
+  return nullptr;
+}

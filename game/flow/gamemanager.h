@@ -1,0 +1,84 @@
+#pragma once
+// Runs the endless sequence of levels in the gameplay scene. Every puzzle and
+// mini-game ends by calling Gamemanager::Instance->Win() or Lose() once; the
+// controller stores the new position, reports it, and hands over to the
+// result screens. The scene is reloaded for every new level.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/text.h"
+#include "game/flow/multi_level.h"
+
+class Gamemanager : public engine::Behaviour {
+ public:
+  // Process-long state: survives reloads of the scene, not app restarts.
+  static int LevelLost;
+  static bool PlayedBonuLevel;
+  static bool RestartedLevel;
+  static Gamemanager* Instance;
+
+  engine::GameObject* RayCatcher = nullptr;
+  bool restarrOff = false;
+  bool WinScreenOn = true;
+  bool MultiLevelOn = true;
+  std::vector<engine::GameObject*> levels;  // single-level mode
+  int level = 0;
+  engine::GameObject* confetti = nullptr;
+  std::vector<std::string> WinTexts;
+  std::vector<std::string> LoseTexts;
+  engine::ui::Text* LevelText = nullptr;
+  bool End = false;
+  engine::GameObject* currentLevel = nullptr;
+  std::vector<engine::GameObject*> multiLevelsGO;
+  int current_multi_level = 0;
+  engine::GameObject* levelsParent = nullptr;
+  std::vector<MultiLevelsData> MultiLevelsDatas;  // one per A/B variant
+  std::vector<MultiLevel> multiLevels;
+  int bonusLevelFrequency = 5;
+  bool testLevel = false;
+  std::vector<engine::Template> testLevels;
+  float width = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // The level result protocol.
+  void Win();
+  void Lose();
+
+  void SkipLevel();
+  void RestartLevel();
+  void LoadAgainLevel();
+  void GoToSagaMap();
+  // Developer jumps.
+  void PreviousLevel();
+  void LoadSpecificLevel(int lvl);
+  void JumpTo28();
+
+  void WinIncreaseLevel();
+  // The multi-level index wrapped into the list: after one pass, entries
+  // 1 .. n-1 repeat and the introductory entry 0 never comes back.
+  int Level() const;
+  static int WrapLevel(int level, int count);
+  void WinText();
+  void LoseText();
+  void SetCurrentLevel(int index);
+  void MoveCameraMultiLevel();
+  void OnArriveCameraToNextGame() { StartMinigameIfNeeded(); }
+  void StartMinigameIfNeeded();
+  void SetupInGameSublevels();
+  void PlayConfetti();
+  void ShowBonusLevel();
+  static engine::GameObject* FindTagWithinChildren(engine::GameObject& parent, std::string_view tag);
+
+ private:
+  void PlaceLevels();
+  void PlaceTemplate(const engine::Template& tmpl, float offset);
+  int TemplatesInCurrentMultiLevel() const;
+  const MultiLevelsData& DataForVariant();
+  engine::Routine WaitAndWin();
+  engine::Routine StartAnalytics();
+};

@@ -1,0 +1,85 @@
+#include "game/map/level_map.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/map/level_button.h"
+#include "game/map/map_scroller.h"
+#include "game/scenes/scene_names.h"
+
+namespace ui = engine::ui;
+
+namespace {
+
+// Moves `element` onto the point of the map where `target`'s pivot is,
+// whatever their parents and anchors.
+void PlaceOver(ui::RectTransform& element, const ui::RectTransform& target) {
+  ui::RectTransform* parent = element.parentRect();
+  if (!parent) return;
+  const glm::vec2 local = parent->ScreenToLocal(target.ScreenPivot());
+  const engine::Rect area = parent->rect();
+  const glm::vec2 anchorPoint{area.x + element.anchorMin.x * area.width, area.y + element.anchorMin.y * area.height};
+  element.anchoredPosition = local - anchorPoint;
+}
+
+}  // namespace
+
+void LevelMap::Start() {
+  Init();
+  if (_continue) _continue->onClick.Add([this] { NextLevel(); });
+  SetComplete();
+  ScrollToProgress();
+}
+
+void LevelMap::Init() {
+  // A store that was never written (or damaged) can hold less than zero.
+  Level = std::max(0, engine::Prefs::GetInt(kLevelKey, 0));
+  for (int i = 0; i < ButtonCount(); ++i)
+    if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->Init(i, i / kButtonsPerSecond);
+  if (_levelLabel) _levelLabel->text = fmt::format("LEVEL {}", Level + 1);
+}
+
+void LevelMap::SetComplete() {
+  for (int i = 0; i < Level && i < ButtonCount(); ++i)
+    if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->SetCompleteVisual();
+  if (_youArrow) _youArrow->SetActive(false);
+  LevelButton* current = CurrentButton();
+  if (!current) return;
+  current->SetCurrentLevel(_head, _headSize);
+  current->FinishAppearAnimation.Add([self = handle<LevelMap>(), button = current->handle<LevelButton>()] {
+    if (self && button) self->ShowArrowOn(*button);
+  });
+}
+
+void LevelMap::NextLevel() { world().LoadScene(Scenes::kParents); }
+
+LevelButton* LevelMap::CurrentButton() const {
+  if (Level < 0 || Level >= ButtonCount()) return nullptr;
+  return _buttons[static_cast<std::size_t>(Level)].get();
+}
+
+void LevelMap::ShowArrowOn(LevelButton& button) {
+  if (!_youArrow) return;
+  _youArrow->SetActive(true);
+  auto* arrow = _youArrow->GetComponent<ui::RectTransform>();
+  auto* target = button.GetComponent<ui::RectTransform>();
+  if (arrow && target) PlaceOver(*arrow, *target);
+  engine::AudioSystem::Shared().Play("pop", 0.7f);
+}
+
+void LevelMap::ScrollToProgress() {
+  if (!_scroller || _buttons.empty()) return;
+  // With every level done, the last one is the player's place on the map.
+  const LevelButton* focus = CurrentButton();
+  if (!focus) focus = _buttons.back().get();
+  if (!focus) return;
+  if (auto* rect = focus->GetComponent<ui::RectTransform>()) _scroller->CenterOn(*rect);
+}

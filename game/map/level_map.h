@@ -1,0 +1,60 @@
+#pragma once
+// The level map: a button per level along a road, the finished levels in
+// their finished look, the current one with the player's head and an arrow
+// over it, the rest still to come. The buttons pop in one after another,
+// sixty a second, and the arrow appears the moment the current button pops.
+// The continue button loads the next level.
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+class LevelButton;
+class MapScroller;
+
+class LevelMap : public engine::Behaviour {
+ public:
+  static constexpr const char* kLevelKey = "multi_level";
+  static constexpr float kButtonsPerSecond = 60;
+
+  // Button i is level i + 1.
+  std::vector<engine::Handle<LevelButton>> _buttons;
+  glm::vec2 _headSize{200, 212};
+  // The number of finished levels, read from the store by Init.
+  int Level = 0;
+  engine::SpritePtr _head;
+  engine::Handle<engine::ui::Button> _continue;
+  engine::Handle<engine::GameObject> _youArrow;
+  // Optional: scrolled to the current level when the map opens.
+  engine::Handle<MapScroller> _scroller;
+  // Optional: shows the number of the level the continue button plays.
+  engine::Handle<engine::ui::Text> _levelLabel;
+
+  void Start() override;
+
+  void Init();
+  void SetComplete();
+  void NextLevel();
+
+  // The current level's button: null once every level on the map is done.
+  LevelButton* CurrentButton() const;
+
+ protected:
+  bool WantsTick() const override { return false; }
+
+ private:
+  int ButtonCount() const { return static_cast<int>(_buttons.size()); }
+  void ShowArrowOn(LevelButton& button);
+  void ScrollToProgress();
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "meta/coins/coin_manager.h"
+#include "ui/framework/ui_window.h"
+#include "ui/popups/bonus_level_popup.h"
+#include "ui/screens/failed_screen.h"
+#include "ui/screens/in_game_screen.h"
+#include "ui/screens/victory_screen.h"
+
+using engine::Prefs;
+
+namespace {
+
+struct LevelFlowTest : GameFixture {
+  bool Showing(UiWindow* w) { return WindowManager::instance->currentScreen == w && w->gameObject().activeSelf(); }
+  bool BonusQueued() {
+    auto& q = PopupManager::Instance()->popupQueue;
+    return std::find(q.begin(), q.end(), BonusLevelPopup::instance) != q.end() ||
+           PopupManager::Instance()->currentPopup == BonusLevelPopup::instance;
+  }
+};
+
+TEST_F(LevelFlowTest, AFreshInstallStartsOnLevelOneWithNoBonusOffer) {
+  LoadGame();
+  EXPECT_EQ(gm().LevelText->text, "LEVEL 1");
+  EXPECT_EQ(gm().level, 0);
+  EXPECT_EQ(gm().current_multi_level, 0);
+  EXPECT_TRUE(Showing(InGameScreen::instance));
+  EXPECT_FALSE(BonusQueued());
+  EXPECT_FALSE(gm().End);
+}
+
+TEST_F(LevelFlowTest, ARowOfThreeMovesTheCameraPerWinThenOpensTheVictoryScreen) {
+  Prefs::SetInt("multi_level", 1);
+  LoadGame();
+  const float startX = CameraX();
+  const float width = gm().width;
+  ASSERT_GT(width, 0);
+  for (int won = 1; won <= 2; ++won) {
+    gm().Win();
+    EXPECT_EQ(Prefs::GetInt("current_multi_level"), won);
+    EXPECT_FALSE(gm().End);
+    Seconds(2.5);  // the wait, then the camera travels
+    EXPECT_NEAR(CameraX(), startX + width * won, 1e-3);
+  }
+  gm().Win();
+  EXPECT_TRUE(gm().End);
+  EXPECT_EQ(Prefs::GetInt("multi_level"), 2);
+  EXPECT_EQ(Prefs::GetInt("show_level"), 1);
+  EXPECT_EQ(Prefs::GetInt("current_multi_level"), 0);
+  Seconds(1.4);
+  EXPECT_FALSE(Showing(VictoryScreen::instance));
+  Seconds(0.2);
+  EXPECT_TRUE(Showing(VictoryScreen::instance));
+}
+
+TEST_F(LevelFlowTest, QuittingOnTheThirdSubLevelResumesThere) {
+  Prefs::SetInt("multi_level", 1);
+  Prefs::SetInt("current_multi_level", 2);
+  LoadGame();
+  EXPECT_EQ(gm().current_multi_level, 2);
+  EXPECT_EQ(gm().currentLevel, gm().multiLevelsGO.at(2));
+  EXPECT_NEAR(CameraX(), 2 * gm().width, 1e-3);
+}
+
+TEST(LevelWrapTest, AfterOnePassEntriesOneToNineRepeat) {
+  const std::pair<int, int> cases[] = {{0, 0}, {9, 9}, {10, 2}, {11, 3}, {17, 9}, {18, 1}, {19, 2}, {26, 9}, {27, 1}};
+  for (auto [level, wrapped] : cases) EXPECT_EQ(Gamemanager::WrapLevel(level, 10), wrapped) << level;
+  EXPECT_THROW(Gamemanager::WrapLevel(1, 1), std::out_of_range);
+}
+
+TEST_F(LevelFlowTest, TheBonusOfferComesOnTheFifthLevelButNotAfterARestartOrItsBonus) {
+  Prefs::SetInt("multi_level", 4);
+  LoadGame();
+  EXPECT_TRUE(BonusQueued());
+  PopupManager::Instance()->HideAll();
+  PopupManager::Instance()->popupQueue.clear();
+
+  gm().Lose();
+  FailedScreen::instance->Restart();
+  Frames(2);
+  EXPECT_FALSE(BonusQueued());
+
+  Gamemanager::RestartedLevel = false;
+  Gamemanager::PlayedBonuLevel = true;  // came back from the bonus level
+  world->LoadSceneNow(Scenes::kParents);
+  Frames(2);
+  EXPECT_FALSE(BonusQueued());
+
+  gm().Win();  // the victory screen clears the flag
+  Seconds(1.6);
+  EXPECT_FALSE(Gamemanager::PlayedBonuLevel);
+  Prefs::SetInt("multi_level", 9);
+  world->LoadSceneNow(Scenes::kParents);
+  Frames(2);
+  EXPECT_TRUE(BonusQueued());
+}
+
+TEST_F(LevelFlowTest, LossesCountUntilAWin) {
+  Prefs::SetInt("multi_level", 2);
+  LoadGame();
+  gm().Lose();
+  EXPECT_EQ(Gamemanager::LevelLost, 1);
+  EXPECT_TRUE(gm().End);
+  Frames(2);
+  EXPECT_TRUE(Showing(FailedScreen::instance));
+  FailedScreen::instance->Restart();
+  Frames(2);
+  EXPECT_TRUE(InGameScreen::instance->SkipLevelButton->activeSelf());  // the loss survives the reload
+  gm().Lose();
+  EXPECT_EQ(Gamemanager::LevelLost, 2);
+  gm().Win();
+  EXPECT_EQ(Gamemanager::LevelLost, 0);
+  EXPECT_EQ(Prefs::GetInt("multi_level", -1), 3);  // nothing was stored by the losses
+}
+
+TEST_F(LevelFlowTest, SkippingTheLastSubLevelAdvancesWithoutVictoryOrCoins) {
+  Prefs::SetInt("multi_level", 3);
+  Prefs::SetInt("current_multi_level", 1);
+  LoadGame();
+  const int coins = CoinManager::Instance()->balance();
+  gm().Lose();
+  gm().SkipLevel();
+  EXPECT_EQ(Prefs::GetInt("multi_level"), 4);
+  EXPECT_EQ(Prefs::GetInt("current_multi_level"), 0);
+  Frames(2);
+  EXPECT_EQ(gm().level, 4);  // the scene reloaded on the next level
+  EXPECT_TRUE(Showing(InGameScreen::instance));
+  EXPECT_EQ(CoinManager::Instance()->balance(), coins);
+}
+
+TEST_F(LevelFlowTest, VictoryPaysAtOnceAndGoesToTheMapEveryKthLevel) {
+  LoadGame();
+  const int before = CoinManager::Instance()->balance();
+  gm().Win();
+  Seconds(1.6);
+  ASSERT_TRUE(Showing(VictoryScreen::instance));
+  EXPECT_EQ(CoinManager::Instance()->balance(), before + 200);
+  EXPECT_EQ(Prefs::GetInt("COINS"), before + 200);
+  EXPECT_EQ(VictoryScreen::instance->coinText->text, "+200");
+  VictoryScreen::instance->CompleteLevel();
+  Frames(1);
+  EXPECT_EQ(world->activeSceneName(), Scenes::kSagaMap);
+
+  for (auto [finished, k, map] : {std::tuple{2, 3, true}, std::tuple{3, 3, false}, std::tuple{5, 3, true},
+                                  std::tuple{0, 1, true}, std::tuple{4, 0, false}})
+    EXPECT_EQ(VictoryScreen::GoesToMap(finished, k), map) << finished << " every " << k;
+}
+
+TEST_F(LevelFlowTest, TheWKeyWinsAndSubLevelMarkersFollowTheRow) {
+  Prefs::SetInt("multi_level", 1);
+  LoadGame();
+  auto state = [](int i) { return InGameScreen::instance->widgets.at(i); };
+  EXPECT_TRUE(state(2)->gameObject().activeSelf());
+  EXPECT_FALSE(state(3)->gameObject().activeSelf());
+  world->input().BeginFrame();
+  world->input().KeyPress(engine::Key::W);
+  world->Frame(1.0 / 60.0);
+  EXPECT_EQ(gm().current_multi_level, 1);
+  EXPECT_TRUE(state(0)->completeStamp->activeSelf());
+  EXPECT_FALSE(state(1)->completeStamp->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The line's triangles: coverage of the stroke, round ends, and the baked
+// copy a mesh collider picks with.
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/line_mesh.h"
+#include "engine/render/line_renderer.h"
+#include "tests/render/render_test_support.h"
+
+using namespace engine;
+
+namespace {
+
+bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+  const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+bool Covers(const LineMesh& m, glm::vec2 p) {
+  for (std::size_t i = 0; i + 2 < m.triangles.size(); i += 3)
+    if (InTriangle(p, glm::vec2(m.positions[static_cast<std::size_t>(m.triangles[i])]),
+                   glm::vec2(m.positions[static_cast<std::size_t>(m.triangles[i + 1])]),
+                   glm::vec2(m.positions[static_cast<std::size_t>(m.triangles[i + 2])])))
+      return true;
+  return false;
+}
+
+TEST(LineMesh, CoversTheStrokeWithRoundJoinsAndCaps) {
+  // An L: right along x, then up. Width 1, so the stroke is 0.5 either side.
+  LineMeshOptions o;
+  o.width = 1;
+  o.roundSegments = 16;
+  LineMesh m;
+  BuildLineMesh({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, o, m);
+  struct Probe {
+    glm::vec2 p;
+    bool inside;
+    const char* what;
+  };
+  const Probe probes[] = {
+      {{2, 0.45f}, true, "inside the first segment"},
+      {{2, 0.55f}, false, "just past its edge"},
+      {{-0.4f, 0}, true, "inside the round start cap"},
+      {{-0.4f, 0.4f}, false, "outside the cap's curve (a square cap would hold it)"},
+      {{4.3f, -0.3f}, true, "inside the round outer corner"},
+      {{4.45f, -0.45f}, false, "past the round corner (a mitre would hold it)"},
+      {{4, 3.45f}, true, "inside the end cap"},
+      {{3.6f, 1.5f}, true, "inside the second segment"},
+      {{2, 2}, false, "inside the bend, off the line"},
+  };
+  for (const Probe& pr : probes) EXPECT_EQ(Covers(m, pr.p), pr.inside) << pr.what;
+}
+
+TEST(LineMesh, ColoursRunFromStartToEndAndWidthFollowsTheCurve) {
+  LineMeshOptions o;
+  o.width = 2;
+  o.widthCurve = {1, 0.25f};
+  o.startColor = Color::Black();
+  o.endColor = Color::White();
+  LineMesh m;
+  BuildLineMesh({{0, 0, 0}, {10, 0, 0}}, o, m);
+  float startHalf = 0, endHalf = 0;
+  for (std::size_t i = 0; i < m.positions.size(); ++i) {
+    const glm::vec3 p = m.positions[i];
+    if (std::abs(p.x) < 1e-4f) startHalf = std::max(startHalf, std::abs(p.y));
+    if (std::abs(p.x - 10) < 1e-4f) endHalf = std::max(endHalf, std::abs(p.y));
+    // Colour follows the distance along the line (caps take their end's colour).
+    const float t = std::clamp(p.x / 10, 0.f, 1.f);
+    EXPECT_NEAR(m.colors[i].r, t, 1e-4);
+  }
+  EXPECT_NEAR(startHalf, 1, 1e-4);
+  EXPECT_NEAR(endHalf, 0.25f, 1e-4);
+  EXPECT_FLOAT_EQ(SampleWidthCurve({1, 0.25f}, 0.5f), 0.625f);
+}
+
+TEST(LineMesh, DegenerateInputs) {
+  LineMeshOptions o;
+  LineMesh m;
+  BuildLineMesh({}, o, m);
+  EXPECT_TRUE(m.triangles.empty());
+  // Repeated points collapse to one: a round dot, not a crash or a NaN.
+  BuildLineMesh({{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, o, m);
+  ASSERT_FALSE(m.triangles.empty());
+  EXPECT_TRUE(Covers(m, {1.04f, 1}));
+  for (const glm::vec3& p : m.positions) EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+}
+
+// A drawn line becomes pickable: the baked mesh goes into a MeshCollider on
+// the same object, which may have moved since the points were set.
+TEST(LineMesh, BakedMeshMakesTheLinePickable) {
+  render_test::CameraWorld scene({540, 960}, 54);
+  GameObject* o = scene.Add("line", {1, 2, 0});
+  auto* line = o->AddComponent<LineRenderer>();
+  line->width = 0.4f;
+  line->SetPositions({{-2, 0, 0}, {2, 0, 0}, {2, 3, 0}});  // world points
+  auto* collider = o->AddComponent<MeshCollider>();
+  line->BakeMesh(collider->vertices, collider->triangles);
+  auto pick = [&](glm::vec2 world) {
+    const glm::vec3 screen = scene.camera->WorldToScreenPoint({world, 0});
+    const auto hit = Physics::Raycast(scene.camera->ScreenPointToRay(glm::vec2(screen)));
+    return hit && hit->collider == collider;
+  };
+  EXPECT_TRUE(pick({0, 0.15f}));
+  EXPECT_TRUE(pick({2.1f, 1.5f}));
+  EXPECT_FALSE(pick({0, 0.4f}));
+  EXPECT_FALSE(pick({1, 2}));  // the object's own position is not on the line
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// Drawings to shared sprites: rasterised once per drawing, palette and size.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/palette.h"
+#include "engine/render/sprite_library.h"
+#include "tests/render/render_test_support.h"
+
+using namespace engine;
+
+namespace {
+
+struct SpriteLibraryTest : ::testing::Test {
+  SpriteLibraryTest() : library(render_test::DataPath("")) {
+    Log::SetQuiet(true);
+    library.keepPixels = true;
+  }
+  // Counts pixels of exactly one colour.
+  static int CountColour(const Sprite& s, Color c) {
+    const auto& px = s.texture->pixels();
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+    int n = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+      n += px[i] == byte(c.r) && px[i + 1] == byte(c.g) && px[i + 2] == byte(c.b) && px[i + 3] == 255;
+    return n;
+  }
+  SpriteLibrary library;
+};
+
+TEST_F(SpriteLibraryTest, OneSharedSpritePerDrawingPaletteAndSize) {
+  const Palette red = Palette::FromMain(Color::Hex(0xff4f5e));
+  SpritePtr a = library.Ui("square.svg", {0, 0}, red);
+  SpritePtr b = library.Ui("square.svg", {0, 0}, Palette::FromMain(Color::Hex(0xff4f5e)));
+  EXPECT_EQ(a, b) << "an equal palette is the same sprite";
+  EXPECT_NE(a, library.Ui("square.svg", {0, 0}, Palette::FromMain(Color::Hex(0x33b6ff))));
+  EXPECT_NE(a, library.Ui("square.svg", {50, 50}, red));
+  EXPECT_EQ(library.rasterisedCount(), 3);
+}
+
+TEST_F(SpriteLibraryTest, RasterisesAtTheSizeItWillBeShown) {
+  library.SetCanvasScale(0.5f);  // a 540-wide screen
+  SpritePtr ui = library.Ui("square.svg");
+  EXPECT_EQ(ui->pixelSize(), glm::vec2(50, 50));  // 100 reference pixels at half scale
+  EXPECT_FLOAT_EQ(ui->pixelsPerUnit, 0.5f);       // one unit is one reference pixel
+  EXPECT_EQ(ui->worldSize(), glm::vec2(100, 100));
+
+  library.SetWorldPixelsPerUnit(96);
+  SpritePtr world = library.World("disc.svg", {0, 1.5f});  // width from the drawing's aspect
+  EXPECT_EQ(world->pixelSize(), glm::vec2(144, 144));
+  EXPECT_FLOAT_EQ(world->worldSize().y, 1.5f);
+}
+
+TEST_F(SpriteLibraryTest, PaletteRecoloursThePlaceholders) {
+  const Color main = Color::Hex(0x5ccf2e), shade = Color::Hex(0x379a1b), light = Color::Hex(0xa6ef6e);
+  SpritePtr plain = library.Ui("square.svg");
+  SpritePtr green = library.Ui("square.svg", {0, 0}, Palette::Set(main, shade, light));
+  const Color magenta = Color::Hex(0xff00ff);
+  EXPECT_GT(CountColour(*plain, magenta), 100) << "the raw drawing shows its placeholder";
+  EXPECT_EQ(CountColour(*green, magenta), 0);
+  EXPECT_GT(CountColour(*green, main), 100);
+  EXPECT_GT(CountColour(*green, shade), 100);
+  EXPECT_GT(CountColour(*green, light), 100);
+}
+
+TEST_F(SpriteLibraryTest, PreloadedSpritesCostNothingInTheFrameLoop) {
+  const SpriteRequest wanted[] = {{"square.svg", {}, SpriteRequest::Units::Ui, {64, 64}, {0.5f, 0.5f}},
+                                  {"disc.svg", {}, SpriteRequest::Units::World, {0.5f, 0.5f}, {0.5f, 0}}};
+  EXPECT_EQ(library.Preload(wanted), 0);
+  library.SetFrameLoopRunning(true);
+  LogCapture log;
+  library.Ui("square.svg", {64, 64});
+  library.World("disc.svg", {0.5f, 0.5f}, {}, {0.5f, 0});
+  EXPECT_EQ(library.rasterisedInFrameLoop(), 0);
+  library.Ui("disc.svg", {10, 10});  // forgotten in the preload list
+  EXPECT_EQ(library.rasterisedInFrameLoop(), 1);
+  EXPECT_TRUE(log.Contains("disc.svg"));
+}
+
+TEST_F(SpriteLibraryTest, MissingOrBrokenDrawingsNameTheFile) {
+  try {
+    library.Ui("nowhere.svg");
+    FAIL() << "a missing drawing must throw";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("nowhere.svg"), std::string::npos);
+  }
+  const SpriteRequest bad[] = {{"nowhere.svg", {}, SpriteRequest::Units::Ui, {}, {0.5f, 0.5f}},
+                               {"square.svg", {}, SpriteRequest::Units::Ui, {}, {0.5f, 0.5f}}};
+  LogCapture log;
+  EXPECT_EQ(library.Preload(bad), 1) << "one failure does not stop the rest";
+  EXPECT_TRUE(log.Contains("nowhere.svg"));
+}
+
+TEST(Palette, ReplacesEachPlaceholderOnceWhateverItsCase) {
+  Palette p = Palette::Set(Color::Hex(0xcc00cc), Color::Hex(0x112233), Color::Hex(0x445566));
+  p.Replace("#A1B2C3", "#FFFFFF");  // a face's own placeholder, given in capitals
+  // Main becomes the shade placeholder's text, which must not be replaced again.
+  EXPECT_EQ(p.Apply(R"(<a fill="#FF00FF"/><b fill="#cc00cc"/><c stop-color="#ff80ff"/><d fill="#a1b2c3"/>)"),
+            R"(<a fill="#cc00cc"/><b fill="#112233"/><c stop-color="#445566"/><d fill="#ffffff"/>)");
+  EXPECT_NE(p.Key(), Palette().Key());
+}
+
+TEST(Palette, DerivesShadeAndHighlightFromTheMainColour) {
+  const Palette p = Palette::FromMain(Color::Hex(0x8040c0));
+  // shade = main x 0.75, highlight = main + (255 - main) x 0.45
+  EXPECT_EQ(p.Apply("#ff00ff #cc00cc #ff80ff"), "#8040c0 #603090 #b996dc");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// Settings: the vibration switch (its on and off looks) and the privacy
+// button that opens the publisher's privacy screen.
+#include "engine/core/handle.h"
+#include "ui/popups/registered_popup.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+class SettingsPopup final : public RegisteredPopup<SettingsPopup> {
+ public:
+  engine::Handle<engine::GameObject> vibrationOn;
+  engine::Handle<engine::GameObject> vibrationOff;
+
+  void Show() override;
+  void AddPopupToQueue();
+  // Shows the look for the current switch and gives a light tick (felt only
+  // when vibration is on, so switching on ticks and switching off does not).
+  void SetupVibrationIcon();
+  void ToggleVibration();
+  void PrivacySettingsClick();
+  // Whether this device still needs the player's answer on tracking: a
+  // data-settings control can show itself from this.
+  bool ShowDataSettings() const;
+};
+
+// The popup's tree under parent (a full-screen element), hidden until shown.
+SettingsPopup& BuildSettingsPopup(engine::ui::RectTransform& parent);

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "ui/framework/ui_window.h"
+#include "ui/screens/sub_level_widget.h"
+
+// Current while a level is played: the level number, the sub-level row, the
+// island button and, after a loss, a skip-for-a-video button.
+class InGameScreen : public UiWindow {
+ public:
+  static InGameScreen* instance;
+
+  engine::GameObject* MetaButton = nullptr;
+  engine::GameObject* SkipLevelButton = nullptr;
+  engine::GameObject* HandTutoMeta = nullptr;
+  engine::ui::Text* levelText = nullptr;
+  std::vector<SubLevelWidget*> widgets;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Show() override;
+  void Update() override;
+
+  void SetupWidgets(int currentWidget, int totalWidgets);
+  void SkipLevel();
+  void UpdateWidgets() {}
+};

@@ -1,0 +1,180 @@
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/store/prefs.h"
+#include "game/flow/gamemanager.h"
+#include "meta/coins/coin_manager.h"
+#include "platform/platform_services.h"
+#include "services/ads_manager.h"
+#include "ui/emoji/emoji_progression_widget.h"
+#include "ui/screens/failed_screen.h"
+#include "ui/screens/in_game_screen.h"
+#include "ui/screens/victory_screen.h"
+
+namespace {
+
+bool MetaTutorialDue() {
+  return engine::Prefs::GetInt("MetaCore", 0) == 0 && Gamemanager::Instance && Gamemanager::Instance->level > 3;
+}
+
+void SetActive(engine::GameObject* o, bool active) {
+  if (o) o->SetActive(active);
+}
+
+}  // namespace
+
+// ---- in-game ---------------------------------------------------------------
+
+InGameScreen* InGameScreen::instance = nullptr;
+
+void InGameScreen::Awake() { instance = this; }
+
+void InGameScreen::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void InGameScreen::Show() {
+  UiWindow::Show();
+  Gamemanager* gm = Gamemanager::Instance;
+  if (levelText && gm) levelText->text = fmt::format("Level {}", gm->level + 1);
+  SetActive(MetaButton, gm && gm->Level() > 0);
+  SetActive(HandTutoMeta, MetaTutorialDue());
+  if (CoinManager* coins = CoinManager::Instance()) coins->UpdateCoinsUI(coins->balance());
+}
+
+void InGameScreen::Update() {
+  UiWindow::Update();
+  Gamemanager* gm = Gamemanager::Instance;
+  SetActive(SkipLevelButton, gm && gm->Level() > 0 && Gamemanager::LevelLost > 0);
+}
+
+void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
+  for (SubLevelWidget* w : widgets) w->gameObject().SetActive(false);
+  for (int a = 0; a < totalWidgets; ++a) {
+    SubLevelWidget* w = widgets.at(static_cast<std::size_t>(a));
+    w->gameObject().SetActive(true);
+    using S = SubLevelWidget::LevelWidgetState;
+    w->Setup(a < currentWidget ? S::completed : a == currentWidget ? S::current : S::uncompleted);
+  }
+}
+
+void InGameScreen::SkipLevel() {
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowRewardedVideo("Skip_RV", [](const platform::RewardPlacement&) {
+      if (Gamemanager::Instance) Gamemanager::Instance->Win();
+    });
+}
+
+// ---- fail ------------------------------------------------------------------
+
+FailedScreen* FailedScreen::instance = nullptr;
+
+void FailedScreen::Awake() { instance = this; }
+
+void FailedScreen::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void FailedScreen::Show() {
+  UiWindow::Show();
+  if (widget) widget->UpdateEmojiWidget();
+}
+
+void FailedScreen::Restart() {
+  if (Gamemanager::Instance) Gamemanager::Instance->RestartLevel();
+}
+
+void FailedScreen::SkipLevel() {
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowRewardedVideo("SkipFail_RV", [](const platform::RewardPlacement&) {
+      if (Gamemanager::Instance) Gamemanager::Instance->SkipLevel();
+    });
+}
+
+// ---- victory ---------------------------------------------------------------
+
+VictoryScreen* VictoryScreen::instance = nullptr;
+
+void VictoryScreen::Awake() { instance = this; }
+
+void VictoryScreen::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void VictoryScreen::Show() {
+  UiWindow::Show();
+  SetActive(MetaButton, true);
+  SetActive(NextButton, false);
+  SetActive(MoreIQButton, true);
+  SetActive(NoThanksButton, true);
+  SetActive(HandTutoMeta, MetaTutorialDue());
+  const int finished = Gamemanager::Instance ? Gamemanager::Instance->level : 0;
+  if (levelTitleText) levelTitleText->text = fmt::format("LEVEL {}", finished + 1);
+  if (coinText) coinText->text = fmt::format("+{}", coinsForWin);
+  world().StartAsync(ShowGifProgression(), "VictoryScreen.ShowGifProgression");
+  EarnCoinsFromVictory(coinsForWin);
+  SetActive(CrossPromo, false);
+  world().StartAsync(ShowSequence(), "VictoryScreen.Show");
+}
+
+engine::Routine VictoryScreen::ShowGifProgression() {
+  SetActive(shineRotator, false);
+  if (emojiProgressionWidget) emojiProgressionWidget->UpdateEmojiWidget();
+  co_await engine::Delay(400);
+  if (emojiProgressionWidget) emojiProgressionWidget->Animate();
+}
+
+engine::Routine VictoryScreen::ShowSequence() {
+  co_await engine::Delay(450);
+  ShowUICoinsFromVictory(coinsForWin);
+}
+
+void VictoryScreen::EarnCoinsFromVictory(int value) {
+  if (CoinManager* coins = CoinManager::Instance()) coins->EarnCoinsNoUI(value);
+}
+
+void VictoryScreen::ShowUICoinsFromVictory(int value) {
+  CoinManager* coins = CoinManager::Instance();
+  if (!coins || !coinWidget) return;
+  coins->EarnCoinFromPosition(value, coinWidget->transform().localPosition(), false);
+}
+
+bool VictoryScreen::GoesToMap(int finishedLevelIndex, int k) {
+  const int b = finishedLevelIndex + 1;
+  const int remainder = k == 0 ? b : b % k;  // x mod 0 is x: a 0 never shows the map
+  return remainder == 0;
+}
+
+void VictoryScreen::CompleteLevel() {
+  if (CoinManager* coins = CoinManager::Instance()) coins->StopAllUICoins();
+  Gamemanager* gm = Gamemanager::Instance;
+  if (!gm) return;
+  if (GoesToMap(gm->level, levelsToShowSagaMap)) {
+    gm->GoToSagaMap();
+  } else {
+    gm->LoadAgainLevel();
+  }
+}
+
+void VictoryScreen::NoThanks() {
+  engine::Handle<VictoryScreen> self = handle<VictoryScreen>();
+  platform::PlatformServices::Get().publisher().NotifyOfferDeclined("End_Level_Winning", [self] {
+    if (VictoryScreen* screen = self.get()) screen->CompleteLevel();
+  });
+}
+
+void VictoryScreen::CompleteAndGetExperienceRV() {
+  if (AdsManager* ads = AdsManager::Instance()) {
+    engine::Handle<VictoryScreen> self = handle<VictoryScreen>();
+    ads->ShowRewardedVideo("End_Level_Winning", [self](const platform::RewardPlacement& p) {
+      if (VictoryScreen* screen = self.get()) screen->GiveExtraExperience(p);
+    });
+  }
+}
+
+void VictoryScreen::GiveExtraExperience(const platform::RewardPlacement&) {
+  if (emojiProgressionWidget) emojiProgressionWidget->RVAnimate();
+  SetActive(NextButton, true);
+  SetActive(MoreIQButton, false);
+  SetActive(NoThanksButton, false);
+}
