@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
+#include "faces/family/family_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
@@ -117,6 +119,7 @@ int RunHeadless(Session& s) {
   engine::SpriteLibrary sprites(ContentDir(s.options));
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
+  faces::PreloadFamilyLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
@@ -138,6 +141,7 @@ int RunWindow(Session& s) {
   engine::SpriteLibrary sprites(ContentDir(s.options));
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
+  faces::PreloadFamilyLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
@@ -158,6 +162,12 @@ void StartAutoplay(engine::World& world, const Options& options) {
 }  // namespace
 
 int RunApp(const Options& options) {
+  if (options.headless) {
+    // No window and no speakers: headless runs draw offscreen and stay silent.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+  }
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.checkContent) return CheckAllContent(options, std::cout);
   if (!LoadGameContent(options)) return 1;

@@ -409,6 +409,7 @@ void World::ProcessSceneLoad() {
   BeginBatch();
   Guarded(name, "scene build", [&] { builder(); });
   EndBatch();
+  Log::Infof("Scene '{}' loaded", name);
 }
 
 }  // namespace engine

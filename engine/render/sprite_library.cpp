@@ -41,8 +41,16 @@ const std::string& SpriteLibrary::Source(const std::string& path) {
   return sources_.emplace(path, text.str()).first->second;
 }
 
+std::optional<glm::vec2> SpriteLibrary::NativeSize(const std::string& path) {
+  // Parsing the size is costly; a drawing's size never changes, so once per file.
+  if (auto it = nativeSizes_.find(path); it != nativeSizes_.end()) return it->second;
+  const auto native = SvgNativeSize(Source(path));
+  nativeSizes_.emplace(path, native);
+  return native;
+}
+
 glm::ivec2 SpriteLibrary::PixelSizeFor(const SpriteRequest& r, float& pixelsPerUnit) {
-  const auto native = SvgNativeSize(Source(r.path));
+  const auto native = NativeSize(r.path);
   if (!native) throw std::runtime_error(r.path + ": the drawing has no width and height");
   const float aspect = native->x / native->y;
   glm::vec2 size = r.size;

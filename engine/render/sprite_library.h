@@ -13,6 +13,7 @@
 // Rasterising is slow, so scenes Preload what they show. A request that
 // misses the cache while the frame loop runs still works but is logged.
 #include <filesystem>
+#include <optional>
 #include <map>
 #include <span>
 #include <string>
@@ -74,6 +75,7 @@ class SpriteLibrary {
   const std::string& Source(const std::string& path);
   static std::string TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels);
   glm::ivec2 PixelSizeFor(const SpriteRequest& request, float& pixelsPerUnit);
+  std::optional<glm::vec2> NativeSize(const std::string& path);
 
   std::filesystem::path contentDir_;
   float worldPixelsPerUnit_ = 100;
@@ -82,6 +84,7 @@ class SpriteLibrary {
   long long rasterised_ = 0;
   long long rasterisedInLoop_ = 0;
   std::map<std::string, std::string> sources_;                  // path -> SVG text
+  std::map<std::string, std::optional<glm::vec2>> nativeSizes_;  // path -> the drawing's own size
   std::map<std::string, std::shared_ptr<const Texture>> textures_;  // path|palette|WxH
   std::map<std::string, SpritePtr> sprites_;                    // texture key|ppu|pivot
 };

@@ -7,6 +7,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/gamemanager.h"
+#include "platform/platform_services.h"
 #include "ui/framework/ui_window.h"
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/victory_screen.h"
@@ -55,11 +56,24 @@ bool AutoplayBot::TapButtonNamed(const char* name) {
 void AutoplayBot::PlayCurrentSubLevel() {
   Gamemanager* gm = Gamemanager::Instance;
   if (!gm || gm->End || !gm->currentLevel || gm->IsDestroyed()) return;
+  if (ScreenInTheWay()) return;
   if (playing_.get() == gm->currentLevel) {
     if (world().time().time() - playingSince_ > stuckAfterSeconds) {
       engine::Log::Errorf("autoplay: stuck on {} (level {})", gm->currentLevel->name(), gm->level + 1);
       ++summary_.stuck;
       Finish();
+      return;
+    }
+    // The solver has done its part but the level goes on (a tap was lost under
+    // a dialog, say): play it again after a moment.
+    if (!world().routines().IsRunning(solverRoutine_) && world().time().time() - solverEndedCheck_ > 3) {
+      solverEndedCheck_ = world().time().time();
+      if (!solverDone_) {
+        solverDone_ = true;
+        return;
+      }
+      solverDone_ = false;
+      StartSolver(*gm);
     }
     return;
   }
@@ -73,8 +87,24 @@ void AutoplayBot::PlayCurrentSubLevel() {
   }
   playing_ = gm->currentLevel->handle();
   playingSince_ = world().time().time();
+  StartSolver(*gm);
+}
+
+void AutoplayBot::StartSolver(Gamemanager& gm) {
+  LevelSolver* solver = LevelSolvers::For(*gm.currentLevel);
+  if (!solver) return;
   const bool lose = engine::Random::value() < loseRate;
-  StartRoutine(solver->Play(playing_, *this, lose));
+  solverRoutine_ = StartRoutine(solver->Play(playing_, *this, lose));
+  solverEndedCheck_ = world().time().time();
+  solverDone_ = false;
+}
+
+// A dialog (a popup, an advert, the store's review) takes every press: wait for it to go.
+bool AutoplayBot::ScreenInTheWay() const {
+  if (platform::PlatformServices::IsInstalled() && !platform::PlatformServices::Get().OpenTestScreens().empty())
+    return true;
+  PopupManager* popups = PopupManager::Instance();
+  return popups && popups->currentPopup;
 }
 
 void AutoplayBot::AnswerScreens() {

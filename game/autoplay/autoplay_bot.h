@@ -50,6 +50,8 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
     glm::vec2 at;
   };
   void PlayCurrentSubLevel();
+  void StartSolver(Gamemanager& gm);
+  bool ScreenInTheWay() const;
   void AnswerScreens();
   bool TapButtonNamed(const char* name);
   void Finish();
@@ -57,6 +59,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   std::deque<FingerEvent> queue_;
   engine::Handle<engine::GameObject> playing_;
   double playingSince_ = 0;
+  engine::RoutineId solverRoutine_ = 0;
+  double solverEndedCheck_ = 0;
+  bool solverDone_ = false;
   double nextTapAt_ = 0;
   int lastShowLevel_ = 0;
   bool sawVictory_ = false;

@@ -27,6 +27,7 @@ int Gamemanager::LevelLost = 0;
 bool Gamemanager::PlayedBonuLevel = false;
 bool Gamemanager::RestartedLevel = false;
 Gamemanager* Gamemanager::Instance = nullptr;
+int Gamemanager::LastLevel = 0;
 
 namespace {
 
@@ -129,6 +130,11 @@ engine::Routine Gamemanager::StartAnalytics() {
     report->Begin(Prefs::GetInt("show_level"));
     report->StartStep(level + 1, current_multi_level);
   }
+}
+
+void Gamemanager::OnDestroy() {
+  LastLevel = level;
+  if (Instance == this) Instance = nullptr;
 }
 
 void Gamemanager::Update() {

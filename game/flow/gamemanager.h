@@ -17,7 +17,11 @@ class Gamemanager : public engine::Behaviour {
   static int LevelLost;
   static bool PlayedBonuLevel;
   static bool RestartedLevel;
+  // The controller of the loaded gameplay scene; null once that scene is gone
+  // (a pointer must not outlive its object). LastLevel keeps the finished
+  // level for screens shown in other scenes (the bonus level's victory).
   static Gamemanager* Instance;
+  static int LastLevel;
 
   engine::GameObject* RayCatcher = nullptr;
   bool restarrOff = false;
@@ -44,6 +48,7 @@ class Gamemanager : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // The level result protocol.
   void Win();

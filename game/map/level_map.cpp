@@ -51,6 +51,7 @@ void LevelMap::SetComplete() {
   for (int i = 0; i < Level && i < ButtonCount(); ++i)
     if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->SetCompleteVisual();
   if (_youArrow) _youArrow->SetActive(false);
+  if (_currentGlow) _currentGlow->SetActive(false);
   LevelButton* current = CurrentButton();
   if (!current) return;
   current->SetCurrentLevel(_head, _headSize);
@@ -67,11 +68,13 @@ LevelButton* LevelMap::CurrentButton() const {
 }
 
 void LevelMap::ShowArrowOn(LevelButton& button) {
-  if (!_youArrow) return;
-  _youArrow->SetActive(true);
-  auto* arrow = _youArrow->GetComponent<ui::RectTransform>();
   auto* target = button.GetComponent<ui::RectTransform>();
-  if (arrow && target) PlaceOver(*arrow, *target);
+  for (engine::GameObject* marker : {_youArrow.get(), _currentGlow.get()}) {
+    if (!marker) continue;
+    marker->SetActive(true);
+    auto* rect = marker->GetComponent<ui::RectTransform>();
+    if (rect && target) PlaceOver(*rect, *target);
+  }
   engine::AudioSystem::Shared().Play("pop", 0.7f);
 }
 

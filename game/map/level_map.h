@@ -36,6 +36,8 @@ class LevelMap : public engine::Behaviour {
   engine::SpritePtr _head;
   engine::Handle<engine::ui::Button> _continue;
   engine::Handle<engine::GameObject> _youArrow;
+  // Optional: light behind the current level, shown and placed with the arrow.
+  engine::Handle<engine::GameObject> _currentGlow;
   // Optional: scrolled to the current level when the map opens.
   engine::Handle<MapScroller> _scroller;
   // Optional: shows the number of the level the continue button plays.

@@ -30,6 +30,7 @@ std::vector<engine::SpriteRequest> Requests() {
       Request(kNodeDone, kDoneSize, kit::Palette(kit::Tone::Green)),
       Request(kHead, kHeadSize),
       Request(kArrow, kArrowSize),
+      Request(kGlow, kGlowSize),
   };
 }
 
@@ -39,5 +40,6 @@ engine::SpritePtr LockedNode() { return Get(kNode, kLockedSize, kit::Palette(kit
 engine::SpritePtr DoneNode() { return Get(kNodeDone, kDoneSize, kit::Palette(kit::Tone::Green)); }
 engine::SpritePtr Head() { return Get(kHead, kHeadSize); }
 engine::SpritePtr Arrow() { return Get(kArrow, kArrowSize); }
+engine::SpritePtr Glow() { return Get(kGlow, kGlowSize); }
 
 }  // namespace map_art

@@ -17,11 +17,13 @@ inline constexpr const char* kNode = "art/map/level_node.svg";           // plac
 inline constexpr const char* kNodeDone = "art/map/level_node_done.svg";  // placeholder colours, gold star
 inline constexpr const char* kHead = "art/map/level_node_head.svg";
 inline constexpr const char* kArrow = "art/map/you_arrow.svg";
+inline constexpr const char* kGlow = "art/map/current_glow.svg";
 
 inline constexpr glm::vec2 kLockedSize{132, 139};
 inline constexpr glm::vec2 kDoneSize{150, 158};
 inline constexpr glm::vec2 kHeadSize{200, 212};
-inline constexpr glm::vec2 kArrowSize{100, 111};
+inline constexpr glm::vec2 kArrowSize{108, 120};
+inline constexpr glm::vec2 kGlowSize{340, 340};
 
 // Everything the map shows, for SpriteLibrary::Preload.
 std::vector<engine::SpriteRequest> Requests();
@@ -32,5 +34,6 @@ engine::SpritePtr LockedNode();
 engine::SpritePtr DoneNode();
 engine::SpritePtr Head();
 engine::SpritePtr Arrow();
+engine::SpritePtr Glow();
 
 }  // namespace map_art

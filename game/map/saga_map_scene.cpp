@@ -44,12 +44,12 @@ ui::Canvas& MapCanvas(std::string name, int sortOrder) {
   return canvas;
 }
 
-ui::RectTransform& MapElement(ui::RectTransform& parent, std::string name, glm::vec2 bottomLeftOrCentre,
+ui::RectTransform& MapElement(ui::RectTransform& parent, std::string name, glm::vec2 pivotAt,
                               glm::vec2 size, glm::vec2 pivot) {
   ui::RectTransform& rect = ui::CreateElement(std::move(name), parent);
   rect.SetAnchor({0, 0});
   rect.pivot = pivot;
-  rect.anchoredPosition = bottomLeftOrCentre;
+  rect.anchoredPosition = pivotAt;
   rect.sizeDelta = size;
   return rect;
 }
@@ -74,11 +74,17 @@ void AddBackground(ui::RectTransform& content, float mapHeight) {
   AddPicture(clouds, map_art::Clouds(), /*takesDrags=*/true);
 }
 
-LevelButton& AddLevelButton(ui::RectTransform& content, int index, glm::vec2 centre) {
+// The two button pictures every button shares, fetched once.
+struct ButtonLooks {
+  engine::SpritePtr locked = map_art::LockedNode();
+  engine::SpritePtr done = map_art::DoneNode();
+};
+
+LevelButton& AddLevelButton(ui::RectTransform& content, int index, glm::vec2 centre, const ButtonLooks& looks) {
   ui::RectTransform& rect =
       MapElement(content, "Level " + std::to_string(index + 1), centre, map_art::kLockedSize, {0.5f, 0.5f});
   auto* image = rect.gameObject().AddComponent<ui::Image>();
-  image->sprite = map_art::LockedNode();
+  image->sprite = looks.locked;
   image->preserveAspect = true;
   image->raycastTarget = false;
 
@@ -94,7 +100,7 @@ LevelButton& AddLevelButton(ui::RectTransform& content, int index, glm::vec2 cen
 
   auto* animator = rect.gameObject().AddComponent<LevelButtonAnimator>();
   auto* button = rect.gameObject().AddComponent<LevelButton>();
-  button->_completeSprite = map_art::DoneNode();
+  button->_completeSprite = looks.done;
   button->_image = image->handle<ui::Image>();
   button->_levelText = text->handle<ui::Text>();
   button->_animator = animator->handle<LevelButtonAnimator>();
@@ -121,6 +127,21 @@ engine::GameObject& AddYouArrow(ui::RectTransform& content) {
   bob->loopType = engine::LoopType::Yoyo;
   bob->playOnEnable = true;
   return root.gameObject();
+}
+
+// The light behind the current level, drawn under the buttons.
+engine::GameObject& AddCurrentGlow(ui::RectTransform& content) {
+  ui::RectTransform& glow = MapElement(content, "CurrentGlow", {0, 0}, map_art::kGlowSize, {0.5f, 0.5f});
+  AddPicture(glow, map_art::Glow());
+  auto* pulse = glow.gameObject().AddComponent<ui::TweenAnimation>();
+  pulse->from = {0.9f, 0.9f, 1};
+  pulse->to = {1.08f, 1.08f, 1};
+  pulse->duration = 0.9f;
+  pulse->ease = engine::Ease::InOutSine;
+  pulse->loops = -1;
+  pulse->loopType = engine::LoopType::Yoyo;
+  pulse->playOnEnable = true;
+  return glow.gameObject();
 }
 
 struct Hud {
@@ -153,6 +174,7 @@ Hud AddHud() {
   breathe->loopType = engine::LoopType::Yoyo;
   breathe->playOnEnable = true;
   kit::KitButton play = kit::PillButton(holder, "Play", kit::Tone::Green, kPlaySize);
+  play.button->gameObject().SetName("ContinueButton");  // the autoplay bot looks for it
   play.label->fontSize = 76;
   hud.play = play.button;
   return hud;
@@ -187,8 +209,12 @@ void BuildSagaMapScene() {
   AddBackground(content, mapHeight);
 
   auto* map = canvas.gameObject().AddComponent<LevelMap>();
-  for (int i = 0; i < kMapLevelCount; ++i)
-    map->_buttons.push_back(AddLevelButton(content, i, centres[static_cast<std::size_t>(i)]).handle<LevelButton>());
+  map->_currentGlow = AddCurrentGlow(content).handle();
+  const ButtonLooks looks;
+  for (int i = 0; i < kMapLevelCount; ++i) {
+    LevelButton& button = AddLevelButton(content, i, centres[static_cast<std::size_t>(i)], looks);
+    map->_buttons.push_back(button.handle<LevelButton>());
+  }
   map->_youArrow = AddYouArrow(content).handle();
 
   auto* scroller = viewport.gameObject().AddComponent<MapScroller>();

@@ -122,7 +122,7 @@ InGameScreen& BuildInGame(ui::RectTransform& safe, Gamemanager& gm) {
   settings.button->onClick.Add([settingsManager] { settingsManager->OpenSettingsPopup(); });
 
   ui::Text& plate = kit::LevelPlate(root, "LEVEL 1");
-  Place(plate.transform().parent()->gameObject().RequireComponent<ui::RectTransform>(), {0.5f, 1}, {0, -44});
+  Place(plate.transform().parent()->gameObject().RequireComponent<ui::RectTransform>(), {0.5f, 1}, {-70, -44});
   gm.LevelText = &plate;
 
   ui::RectTransform& row = kit::Element(root, "SubLevels", {kMarkers * 84.f, 84});
@@ -256,6 +256,10 @@ void BuildHud(Gamemanager& gm) {
   auto* windows = canvas.gameObject().AddComponent<WindowManager>();
 
   InGameScreen& inGame = BuildInGame(safe, gm);
+  // Over the level and the in-game screen while a win plays out; the result
+  // screens open above it.
+  gm.RayCatcher = MakeRayCatcher(canvas.rectTransform());
+  gm.RayCatcher->transform().SetParent(&safe.transform(), false);
   BuildVictory(safe);
   BuildFailed(safe);
   windows->startScreen = &inGame;
@@ -264,8 +268,6 @@ void BuildHud(Gamemanager& gm) {
   coins::CoinCounter counter = coins::CreateCoinCounter(safe);
   Place(*counter.rect, {1, 1}, {-36, -40});
   coins::CreateCoinFlyIn(canvas, *counter.icon);
-
-  gm.RayCatcher = MakeRayCatcher(canvas.rectTransform());
 }
 
 void ConfigureFlow(Gamemanager& gm) {

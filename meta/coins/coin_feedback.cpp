@@ -58,8 +58,8 @@ void CoinFeedback::GetCoinFromPosition(int initialCoins, int quantityEarned, glm
   }
 }
 
-engine::Routine CoinFeedback::StartFeedback(int initialCoins, int numCoin, ui::RectTransform* entry,
-                                            glm::vec3 position, glm::vec3 finalPosition, float flightTime) {
+engine::Routine CoinFeedback::StartFeedback(int initialCoins, int numCoin, ui::RectTransform* entry, glm::vec3 position,
+                                            glm::vec3 finalPosition, float flightTime) {
   const engine::Handle<ui::RectTransform> coin = entry->handle<ui::RectTransform>();
   entry->gameObject().SetActive(true);
   coins::PlaceAtLocalPosition(*entry, glm::vec2(position));
@@ -119,8 +119,8 @@ glm::vec3 CoinFeedback::LocalPositionOf(const ui::RectTransform& element) const 
 }
 
 int CoinFeedback::CoinsInFlight() const {
-  return static_cast<int>(
-      std::count_if(entries.begin(), entries.end(), [](const ui::RectTransform* e) { return e->gameObject().activeSelf(); }));
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                        [](const ui::RectTransform* e) { return e->gameObject().activeSelf(); }));
 }
 
 ui::RectTransform* CoinFeedback::HiddenEntry() const {

@@ -26,15 +26,15 @@ class CoinFeedback : public engine::Behaviour {
   // The instance; throws std::logic_error when the scene has none.
   static CoinFeedback& Require();
 
-  int coinsPerFeedback = 5;                         // coins one flying coin stands for
-  engine::ui::RectTransform* canvas = nullptr;       // maps viewport points to canvas units
+  int coinsPerFeedback = 5;                            // coins one flying coin stands for
+  engine::ui::RectTransform* canvas = nullptr;         // maps viewport points to canvas units
   engine::ui::RectTransform* entryTemplate = nullptr;  // copied at start, then hidden
-  int quantity = 0;                                 // copies: the most coins in the air at once
+  int quantity = 0;                                    // copies: the most coins in the air at once
   std::vector<engine::ui::RectTransform*> entries;
   engine::ui::RectTransform* finalLocation = nullptr;  // the counter: where the coins land
-  float totalTime = 0.5f;                           // flight of the first coin, seconds
-  coins::Curve curve = DefaultSweep();              // sweep progress by normalised flight time
-  int width = 300;                                  // burst radius, canvas units
+  float totalTime = 0.5f;                              // flight of the first coin, seconds
+  coins::Curve curve = DefaultSweep();                 // sweep progress by normalised flight time
+  int width = 300;                                     // burst radius, canvas units
 
   // Landing feedback.
   std::string arrivalSound = "coin";
@@ -47,8 +47,8 @@ class CoinFeedback : public engine::Behaviour {
   void EarnCoinFromPosition(int initialCoins, int quantityEarned, glm::vec3 position, bool isWorldPosition);
   void GetCoinFromPosition(int initialCoins, int quantityEarned, glm::vec3 position);
   // One coin's flight; numCoin counts from 1 and sets the counter on landing.
-  engine::Routine StartFeedback(int initialCoins, int numCoin, engine::ui::RectTransform* entry,
-                                glm::vec3 position, glm::vec3 finalPosition, float flightTime);
+  engine::Routine StartFeedback(int initialCoins, int numCoin, engine::ui::RectTransform* entry, glm::vec3 position,
+                                glm::vec3 finalPosition, float flightTime);
   // A world point as a local position relative to the canvas centre.
   glm::vec3 ConvertWorldPositionToUIPosition(glm::vec3 worldPosition) const;
   // Freezes every coin in flight where it is; the counter steps no further.

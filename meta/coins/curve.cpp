@@ -14,8 +14,8 @@ float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const CurveKey& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
   const CurveKey& a = *(next - 1);
   const CurveKey& b = *next;
   const float span = b.time - a.time;

@@ -23,7 +23,6 @@ void PlaceAtLocalPosition(engine::ui::RectTransform& element, glm::vec2 local);
 
 // A copy of a UI element with its image and text and everything below it,
 // made a child of parent. The copy keeps the source's name and active flag.
-engine::ui::RectTransform& CopyUiElement(const engine::ui::RectTransform& source,
-                                         engine::ui::RectTransform& parent);
+engine::ui::RectTransform& CopyUiElement(const engine::ui::RectTransform& source, engine::ui::RectTransform& parent);
 
 }  // namespace coins

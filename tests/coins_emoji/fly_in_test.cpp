@@ -106,8 +106,7 @@ TEST_P(FlyInCaps, OnlyAsManyCoinsFlyAsThereAreCopiesAndTheCounterStepsOncePerCoi
 
 INSTANTIATE_TEST_SUITE_P(FlyIn, FlyInCaps,
                          ::testing::Values(CapCase{"MoreCoinsThanCopies", 10, 200, 10},
-                                           CapCase{"LessThanOneCoin", 40, 4, 0},
-                                           CapCase{"ExactlyOneCoin", 40, 5, 1}),
+                                           CapCase{"LessThanOneCoin", 40, 4, 0}, CapCase{"ExactlyOneCoin", 40, 5, 1}),
                          [](const ::testing::TestParamInfo<CapCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FlyInTest, AFlyInWhileEveryCopyIsBusyLaunchesNothingAndItsShareIsLost) {
@@ -213,6 +212,8 @@ TEST_P(FlyInFromTheWorld, AWorldPointStartsWhereItShowsOnTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(FlyIn, FlyInFromTheWorld,
                          ::testing::Values(WorldPointCase{"ScreenCentre", {0.5f, 0.5f, 10}},
                                            WorldPointCase{"LowerRight", {0.75f, 0.2f, 10}}),
-                         [](const ::testing::TestParamInfo<WorldPointCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<WorldPointCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(MeterTest, AWinOfAThreeWinTierRunsTheBarToAThirdOverASecond) {
 
   widget->Animate();
   EXPECT_NEAR(storedFill(), 1.f / 3, 1e-6f);  // saved before the bar has moved
-  EXPECT_EQ(number(), "00%");                   // the first frame is already drawn, padded
+  EXPECT_EQ(number(), "00%");                 // the first frame is already drawn, padded
   float last = bar();
   int framesMoving = 0;
   for (int i = 0; i < 80; ++i) {

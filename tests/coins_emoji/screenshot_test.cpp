@@ -94,7 +94,7 @@ TEST_F(ShotTest, CoinsInFlightToTheCounter) {
   Frames(12);  // bursting out of the reward
   Shoot("coins_burst.png");
   EXPECT_GE(CountGoldCoins(effect), 32);  // all 40 are out; a few hide behind others
-  Frames(22);  // the first coins are landing, the rest still sweeping in
+  Frames(22);                             // the first coins are landing, the rest still sweeping in
   Shoot("coins_in_flight.png");
   EXPECT_NE(counter.text->text, "1250");
 

@@ -1,4 +1,7 @@
+#include "ui/emoji/tiers_file.h"
+
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -12,7 +15,6 @@
 #include "game/art/game_art.h"
 #include "tools/content_check/svg_rules.h"
 #include "ui/emoji/emoji_progression_manager.h"
-#include "ui/emoji/tiers_file.h"
 
 namespace {
 
@@ -110,10 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "tiers[0].emoji"},
         BadFile{"EmptyFrame", R"({"tiers": [{"title": "A", "emoji": [""], "levelsNeededToComplete": 2}]})",
                 "tiers[0].emoji: has an empty frame"},
-        BadFile{"TooManyFrames",
-                R"({"tiers": [{"title": "A", "emoji": ["1","2","3","4","5","6","7","8","9"], "levelsNeededToComplete": 2}]})",
-                "tiers[0].emoji: has more than 8 frames"},
-        BadFile{"NoLevels", R"({"tiers": [{"title": "A", "emoji": "x"}]})", "tiers[0].levelsNeededToComplete: is missing"},
+        BadFile{
+            "TooManyFrames",
+            R"({"tiers": [{"title": "A", "emoji": ["1","2","3","4","5","6","7","8","9"], "levelsNeededToComplete": 2}]})",
+            "tiers[0].emoji: has more than 8 frames"},
+        BadFile{"NoLevels", R"({"tiers": [{"title": "A", "emoji": "x"}]})",
+                "tiers[0].levelsNeededToComplete: is missing"},
         BadFile{"NegativeLevels", R"({"tiers": [{"title": "A", "emoji": "x", "levelsNeededToComplete": -2}]})",
                 "tiers[0].levelsNeededToComplete: must be a whole number from 0 to 10000 (got -2)"},
         BadFile{"LevelsAsText", R"({"tiers": [{"title": "A", "emoji": "x", "levelsNeededToComplete": "3"}]})",

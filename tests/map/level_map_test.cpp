@@ -21,13 +21,20 @@ using map_test::MapWorld;
 
 enum class Look { Done, Current, ToCome };
 
-Look LookOf(const MapWorld& w, int index) {
-  const auto& sprite = w.Button(index).GetComponent<ui::Image>()->sprite;
-  if (sprite == map_art::DoneNode()) return Look::Done;
-  if (sprite == map_art::Head()) return Look::Current;
-  EXPECT_EQ(sprite, map_art::LockedNode()) << "button " << index;
-  return Look::ToCome;
-}
+// The map's pictures, to tell the looks apart.
+struct Looks {
+  engine::SpritePtr done = map_art::DoneNode();
+  engine::SpritePtr head = map_art::Head();
+  engine::SpritePtr locked = map_art::LockedNode();
+
+  Look Of(const MapWorld& w, int index) const {
+    const auto& sprite = w.Button(index).GetComponent<ui::Image>()->sprite;
+    if (sprite == done) return Look::Done;
+    if (sprite == head) return Look::Current;
+    EXPECT_EQ(sprite, locked) << "button " << index;
+    return Look::ToCome;
+  }
+};
 
 ui::Text& NumberOf(const MapWorld& w, int index) {
   return *w.Button(index).gameObject().GetComponentInChildren<ui::Text>(true);
@@ -50,10 +57,11 @@ TEST_P(MapProgress, FinishedLevelsCurrentLevelAndLevelsToCome) {
   w.OpenMap(c.stored);
   w.SettleMap();
   ASSERT_GE(w.ButtonCount(), 60);
+  const Looks looks;
   for (int i = 0; i < w.ButtonCount(); ++i) {
     SCOPED_TRACE("button " + std::to_string(i));
     const Look expected = i < c.done ? Look::Done : i == c.current ? Look::Current : Look::ToCome;
-    EXPECT_EQ(LookOf(w, i), expected);
+    EXPECT_EQ(looks.Of(w, i), expected);
     const ui::Text& number = NumberOf(w, i);
     EXPECT_EQ(number.text, std::to_string(i + 1));
     // Only the head hides its number.
@@ -67,6 +75,7 @@ TEST_P(MapProgress, FinishedLevelsCurrentLevelAndLevelsToCome) {
               expected == Look::Current);
   }
   EXPECT_EQ(w.Arrow().activeSelf(), c.current >= 0);
+  EXPECT_EQ(w.map->_currentGlow->activeSelf(), c.current >= 0);
   EXPECT_EQ(w.map->CurrentButton(), c.current >= 0 ? &w.Button(c.current) : nullptr);
 }
 
@@ -98,15 +107,18 @@ TEST_P(MapArrow, AppearsOverTheCurrentButtonAsItPops) {
   ui::RectTransform& current = w.RectOf(level);
   while (elapsed() + 1e-6 < level / 60.0) {
     EXPECT_FALSE(w.Arrow().activeSelf()) << "at " << elapsed();
+    EXPECT_FALSE(w.map->_currentGlow->activeSelf()) << "at " << elapsed();
     EXPECT_EQ(current.transform().localScale().x, 0) << "at " << elapsed();
     w.Frame();
   }
-  EXPECT_TRUE(w.Arrow().activeSelf()) << "at " << elapsed();
   EXPECT_TRUE(current.GetComponent<LevelButtonAnimator>()->enabled());
-  const glm::vec2 arrowAt = w.Arrow().GetComponent<ui::RectTransform>()->ScreenPivot();
   const glm::vec2 buttonAt = current.ScreenPivot();
-  EXPECT_NEAR(arrowAt.x, buttonAt.x, 0.5f);
-  EXPECT_NEAR(arrowAt.y, buttonAt.y, 0.5f);
+  for (engine::GameObject* marker : {&w.Arrow(), w.map->_currentGlow.get()}) {
+    EXPECT_TRUE(marker->activeSelf()) << marker->name();
+    const glm::vec2 at = marker->GetComponent<ui::RectTransform>()->ScreenPivot();
+    EXPECT_NEAR(at.x, buttonAt.x, 0.5f) << marker->name();
+    EXPECT_NEAR(at.y, buttonAt.y, 0.5f) << marker->name();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredLevel, MapArrow,

@@ -4,6 +4,7 @@
 // Frames are driven through the engine's Input exactly as a backend would.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +35,12 @@ struct CaseName {
 
 class MapWorld {
  public:
-  explicit MapWorld(int width = 1080, int height = 1920) : sprites(PARENTS_CONTENT_DIR) {
+  explicit MapWorld(int width = 1080, int height = 1920) : sprites(SpritesFor(width)) {
     engine::Log::SetQuiet(true);
     engine::Prefs::Install(store.get());
     art::Install(&sprites);
     world = std::make_unique<engine::World>();
     world->screen().Resize(width, height);
-    sprites.SetCanvasScale(width / 1080.f);  // the map's canvases keep the 1080 width
     engine::ui::InstallUi(*world);
     world->RegisterScene(Scenes::kSagaMap, BuildSagaMapScene);
     world->RegisterScene(Scenes::kParents, [this] { ++gameLoads; });
@@ -69,7 +69,7 @@ class MapWorld {
     for (int i = 0; i < n; ++i) Frame(seconds);
   }
   // Long enough for every button to have popped in and settled.
-  void SettleMap() { Frames(150); }
+  void SettleMap() { Frames(100); }
 
   void Press(glm::vec2 p) {
     world->input().BeginFrame();
@@ -98,8 +98,22 @@ class MapWorld {
   int ButtonCount() const { return static_cast<int>(map->_buttons.size()); }
   engine::GameObject& Arrow() const { return *map->_youArrow; }
 
+  // One library per screen width for the whole run: rasterising the map's
+  // tiles is the slow part of opening it. The map's canvases keep the 1080
+  // width, so that fixes the scale its art is drawn at.
+  static engine::SpriteLibrary& SpritesFor(int width) {
+    static std::map<int, std::unique_ptr<engine::SpriteLibrary>> libraries;
+    auto& library = libraries[width];
+    if (!library) {
+      library = std::make_unique<engine::SpriteLibrary>(PARENTS_CONTENT_DIR);
+      library->SetCanvasScale(width / 1080.f);
+      library->keepPixels = true;  // every screenshot draws with a device of its own
+    }
+    return *library;
+  }
+
   std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
-  engine::SpriteLibrary sprites;
+  engine::SpriteLibrary& sprites;
   std::unique_ptr<engine::World> world;
   LevelMap* map = nullptr;
   MapScroller* scroller = nullptr;

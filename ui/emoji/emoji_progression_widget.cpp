@@ -26,9 +26,8 @@ void EmojiProgressionWidget::UpdateEmojiWidget() {
 
 engine::RoutineId EmojiProgressionWidget::Animate() {
   // A float division: a tier of 0 wins gives infinity, which fills it at once.
-  return StartRoutine(AnimateStep([](const GifProgressionData& data) {
-    return 1.f / static_cast<float>(data.LevelsNeededToComplete);
-  }));
+  return StartRoutine(AnimateStep(
+      [](const GifProgressionData& data) { return 1.f / static_cast<float>(data.LevelsNeededToComplete); }));
 }
 
 engine::RoutineId EmojiProgressionWidget::RVAnimate() {

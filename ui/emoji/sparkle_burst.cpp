@@ -54,9 +54,17 @@ void SparkleBurst::Launch(ui::Image& sparkle, int index) {
   sparkle.color = kTints[static_cast<std::size_t>(index) % std::size(kTints)];
 
   const glm::vec2 rest{std::cos(turn) * radius, std::sin(turn) * radius};
-  engine::Tweens::AnchorPos(rect, rest, seconds * 0.55f)->SetEase(engine::Ease::OutCubic)->SetDelay(delay)->SetUpdate(true);
-  engine::Tweens::Scale(rect.transform(), 1.f, seconds * 0.35f)->SetEase(engine::Ease::OutBack)->SetDelay(delay)->SetUpdate(true);
-  engine::Tweens::Rotate(rect.transform(), {0, 0, engine::Random::Range(120.f, 240.f)}, seconds)->SetDelay(delay)->SetUpdate(true);
+  engine::Tweens::AnchorPos(rect, rest, seconds * 0.55f)
+      ->SetEase(engine::Ease::OutCubic)
+      ->SetDelay(delay)
+      ->SetUpdate(true);
+  engine::Tweens::Scale(rect.transform(), 1.f, seconds * 0.35f)
+      ->SetEase(engine::Ease::OutBack)
+      ->SetDelay(delay)
+      ->SetUpdate(true);
+  engine::Tweens::Rotate(rect.transform(), {0, 0, engine::Random::Range(120.f, 240.f)}, seconds)
+      ->SetDelay(delay)
+      ->SetUpdate(true);
   engine::Tweens::Fade(sparkle, 0.f, seconds * 0.45f)
       ->SetDelay(delay + seconds * 0.55f)
       ->SetUpdate(true)

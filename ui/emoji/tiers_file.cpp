@@ -10,8 +10,8 @@ namespace emoji {
 
 namespace {
 
-using nlohmann::json;
 using engine::ContentError;
+using nlohmann::json;
 
 // Reads one file; every broken rule throws a ContentError naming its field ("tiers[2].title").
 class TierReader {
@@ -23,7 +23,8 @@ class TierReader {
     const json& list = engine::RequireField(root, "tiers", file_);
     if (!list.is_array() || list.empty()) Fail("tiers", "must be a non-empty list");
     GifProgressionDatas tiers;
-    for (std::size_t i = 0; i < list.size(); ++i) tiers.GifsProgressionData.push_back(Tier(list[i], fmt::format("tiers[{}]", i)));
+    for (std::size_t i = 0; i < list.size(); ++i)
+      tiers.GifsProgressionData.push_back(Tier(list[i], fmt::format("tiers[{}]", i)));
     return tiers;
   }
 
@@ -72,7 +73,8 @@ class TierReader {
   int Levels(const json& tier, const std::string& at) const {
     const json& levels = engine::RequireField(tier, "levelsNeededToComplete", file_, at);
     if (!levels.is_number_integer() || levels.get<long long>() < 0 || levels.get<long long>() > 10000)
-      Fail(at + ".levelsNeededToComplete", fmt::format("must be a whole number from 0 to 10000 (got {})", levels.dump()));
+      Fail(at + ".levelsNeededToComplete",
+           fmt::format("must be a whole number from 0 to 10000 (got {})", levels.dump()));
     return levels.get<int>();
   }
 
@@ -115,7 +117,8 @@ TiersLoad LoadTiersFile(const std::filesystem::path& file) {
 
 GifProgressionDatas FallbackTiers() {
   GifProgressionDatas tiers;
-  tiers.GifsProgressionData.push_back({3, {{"\xF0\x9F\xA5\xB0"}, 0.5f}, "Family Fan \xF0\x9F\xA5\xB0"});  // smiling face with hearts
+  tiers.GifsProgressionData.push_back(
+      {3, {{"\xF0\x9F\xA5\xB0"}, 0.5f}, "Family Fan \xF0\x9F\xA5\xB0"});  // smiling face with hearts
   return tiers;
 }
 

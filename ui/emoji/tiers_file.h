@@ -10,8 +10,8 @@
 // file that breaks a rule is refused as a whole, with a message naming the
 // file and the field, so a bad edit is caught the first time the game starts.
 #include <filesystem>
-#include <string>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui/emoji/gif_progression_data.h"

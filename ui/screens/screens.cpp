@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/flow/gamemanager.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/coins/coin_feedback.h"
 #include "meta/coins/coin_manager.h"
 #include "platform/platform_services.h"
 #include "services/ads_manager.h"
@@ -111,10 +113,11 @@ void VictoryScreen::Show() {
   const int finished = Gamemanager::Instance ? Gamemanager::Instance->level : 0;
   if (levelTitleText) levelTitleText->text = fmt::format("LEVEL {}", finished + 1);
   if (coinText) coinText->text = fmt::format("+{}", coinsForWin);
-  world().StartAsync(ShowGifProgression(), "VictoryScreen.ShowGifProgression");
+  // Both sequences belong to the screen: leaving it (a scene load) ends them.
+  StartRoutine(ShowGifProgression());
   EarnCoinsFromVictory(coinsForWin);
   SetActive(CrossPromo, false);
-  world().StartAsync(ShowSequence(), "VictoryScreen.Show");
+  StartRoutine(ShowSequence());
 }
 
 engine::Routine VictoryScreen::ShowGifProgression() {
@@ -135,8 +138,10 @@ void VictoryScreen::EarnCoinsFromVictory(int value) {
 
 void VictoryScreen::ShowUICoinsFromVictory(int value) {
   CoinManager* coins = CoinManager::Instance();
-  if (!coins || !coinWidget) return;
-  coins->EarnCoinFromPosition(value, coinWidget->transform().localPosition(), false);
+  CoinFeedback* feedback = CoinFeedback::instance.get();
+  auto* from = coinWidget ? coinWidget->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!coins || !feedback || !from) return;
+  coins->EarnCoinFromPosition(value, feedback->LocalPositionOf(*from), false);
 }
 
 bool VictoryScreen::GoesToMap(int finishedLevelIndex, int k) {

@@ -1,0 +1,82 @@
+#include "faces/family/family_manager.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/store/prefs.h"
+#include "game/flow/gamemanager.h"
+
+namespace faces {
+
+FamilyManager* FamilyManager::Instance = nullptr;
+
+void FamilyManager::Awake() {
+  // Each sub-level of a row brings its own manager; the first one answers
+  // for code that has no face at hand.
+  if (!Instance) Instance = this;
+}
+
+void FamilyManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+FamilyManager* FamilyManager::For(const engine::GameObject& object) {
+  if (auto* own = object.GetComponentInParent<FamilyManager>()) return own;
+  return Instance;
+}
+
+void FamilyManager::Start() {
+  StartTutorialFromFlow();
+  TutorialOn = true;
+  equals = Gamemanager::FindTagWithinChildren(gameObject(), "EQUALS");
+}
+
+void FamilyManager::StartTutorialFromFlow() {
+  const Gamemanager* flow = Gamemanager::Instance;
+  if (!flow) return;
+  if (!flow->restarrOff && !flow->MultiLevelOn && !levels.empty()) {
+    const int i = engine::Prefs::GetInt(kFamilyLevelKey, 0);
+    levels.at(static_cast<std::size_t>(i))->SetActive(true);
+    if (tutorial) tutorial->SetActive(i == 0);
+  }
+  if (flow->MultiLevelOn && engine::Prefs::GetInt("multi_level", 0) == 0 && tutorial) tutorial->SetActive(true);
+}
+
+void FamilyManager::Update() {
+  if (!TutorialOn || !world().input().GetMouseButtonDown()) return;
+  if (tutorial) tutorial->SetActive(false);
+  TutorialOn = false;
+}
+
+engine::GameObject& FamilyManager::StampParent() {
+  if (Gamemanager::Instance && Gamemanager::Instance->currentLevel) return *Gamemanager::Instance->currentLevel;
+  return gameObject();
+}
+
+void FamilyManager::Stamp(const engine::Template& stamp) {
+  if (!stamp) return;
+  engine::GameObject& parent = StampParent();
+  world().Instantiate(stamp, parent.transform().position(), glm::quat(1, 0, 0, 0), &parent.transform());
+}
+
+void FamilyManager::SetEqualsSprite(const engine::SpritePtr& sprite) {
+  if (!equals) return;
+  if (auto* renderer = equals->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;
+}
+
+void FamilyManager::Win() {
+  result_ = Result::Won;
+  Stamp(win_stamp);
+  SetEqualsSprite(win_equals);
+  const int i = engine::Prefs::GetInt(kFamilyLevelKey, 0);
+  const int last = static_cast<int>(levels.size()) - 1;
+  engine::Prefs::SetInt(kFamilyLevelKey, i < last ? i + 1 : kFamilyLevelAfterLast);
+  if (Gamemanager::Instance) Gamemanager::Instance->Win();
+}
+
+void FamilyManager::Fail() {
+  result_ = Result::Lost;
+  Stamp(fail_stamp);
+  SetEqualsSprite(wrong_equals);
+  if (Gamemanager::Instance) Gamemanager::Instance->Lose();
+}
+
+}  // namespace faces
