@@ -167,6 +167,8 @@ int RunApp(const Options& options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    // Nobody reads SDL's quit events here: let Ctrl-C and kill end the run.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
   }
   if (options.seed) engine::Random::InitState(*options.seed);
   if (options.checkContent) return CheckAllContent(options, std::cout);

@@ -409,7 +409,7 @@ void World::ProcessSceneLoad() {
   BeginBatch();
   Guarded(name, "scene build", [&] { builder(); });
   EndBatch();
-  Log::Infof("Scene '{}' loaded", name);
+  Log::Infof("Scene '{}' loaded at frame {} ({} objects)", name, time_.frameCount(), ObjectCount());
 }
 
 }  // namespace engine

@@ -41,10 +41,25 @@ void AutoplayBot::FeedInput(engine::Input& input) {
   }
 }
 
+bool AutoplayBot::TapCloseOf(engine::GameObject& popup) {
+  // Popups close from their red X, named "Close" by the interface kit.
+  std::vector<engine::GameObject*> stack{&popup};
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->name() == "Close" && o->activeInHierarchy()) return TapObject(*o);
+    for (engine::Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+  }
+  return false;
+}
+
 bool AutoplayBot::TapButtonNamed(const char* name) {
   engine::GameObject* button = world().Find(name);
-  if (!button) return false;
-  auto* rect = button->GetComponent<engine::ui::RectTransform>();
+  return button && TapObject(*button);
+}
+
+bool AutoplayBot::TapObject(engine::GameObject& button) {
+  auto* rect = button.GetComponent<engine::ui::RectTransform>();
   if (!rect) return false;
   const engine::Rect r = rect->ScreenBounds();
   const glm::vec2 at = r.center();
@@ -56,7 +71,15 @@ bool AutoplayBot::TapButtonNamed(const char* name) {
 void AutoplayBot::PlayCurrentSubLevel() {
   Gamemanager* gm = Gamemanager::Instance;
   if (!gm || gm->End || !gm->currentLevel || gm->IsDestroyed()) return;
-  if (ScreenInTheWay()) return;
+  if (ScreenInTheWay()) {
+    // A dialog that never goes away is as stuck as a level that never ends.
+    if (world().time().time() - playingSince_ > stuckAfterSeconds * 2) {
+      engine::Log::Error("autoplay: stuck behind a dialog");
+      ++summary_.stuck;
+      Finish();
+    }
+    return;
+  }
   if (playing_.get() == gm->currentLevel) {
     if (world().time().time() - playingSince_ > stuckAfterSeconds) {
       engine::Log::Errorf("autoplay: stuck on {} (level {})", gm->currentLevel->name(), gm->level + 1);
@@ -113,9 +136,14 @@ void AutoplayBot::AnswerScreens() {
   UiWindow* current = windows ? windows->currentScreen : nullptr;
   bool tapped = false;
   if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentPopup) {
-    tapped = TapButtonNamed("CloseButton");
+    tapped = TapCloseOf(popups->currentPopup->gameObject());
   } else if (current && current == VictoryScreen::instance && current->gameObject().activeSelf()) {
-    sawVictory_ = true;
+    if (!sawVictory_) {
+      // Watch the coins land and the meter fill, as a player would.
+      sawVictory_ = true;
+      nextTapAt_ = world().time().unscaledTime() + 1.5;
+      return;
+    }
     tapped = TapButtonNamed("NextButton") || TapButtonNamed("NoThanksButton");
   } else if (current && current == FailedScreen::instance && current->gameObject().activeSelf()) {
     if (!sawFail_) {

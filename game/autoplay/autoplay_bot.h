@@ -54,6 +54,8 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool ScreenInTheWay() const;
   void AnswerScreens();
   bool TapButtonNamed(const char* name);
+  bool TapObject(engine::GameObject& button);
+  bool TapCloseOf(engine::GameObject& popup);
   void Finish();
 
   std::deque<FingerEvent> queue_;

@@ -1,0 +1,116 @@
+// Whole scenes, headless: reloading "Parents" with the art already cached,
+// a steady frame of its in-game screen, a family level's frame while a line
+// is dragged, and the island scene. Each beside an empty world's frame from
+// the same run (BM_EngineFrameEmpty).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/camera.h"
+#include "engine/core/world.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/sprite_library.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui_factory.h"
+#include "faces/family/family_registration.h"
+#include "game/art/game_art.h"
+#include "game/flow/level_catalogue.h"
+#include "game/flow/test_level.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/scene_names.h"
+#include "platform/platform_frame_system.h"
+#include "platform/platform_services.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct GameBench {
+  GameBench() {
+    engine::Log::SetQuiet(true);
+    engine::Prefs::Install(store.get());
+    services = std::make_unique<platform::PlatformServices>(platform::PlatformOptions{}, store->Database());
+    platform::PlatformServices::Install(*services);
+    test_level::Register();
+    faces::RegisterFamilyLevels();
+    LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
+    world = std::make_unique<engine::World>();
+    world->screen().Resize(540, 960);
+    world->AddSystem<platform::PlatformFrameSystem>(world->time());
+    engine::ui::InstallUi(*world);
+    engine::Physics2D::Of(*world);
+    sprites.SetWorldPixelsPerUnit(48);
+    sprites.SetCanvasScale(0.5f);
+    art::Install(&sprites);
+    faces::PreloadFamilyLevels();
+    RegisterGameScenes(*world);
+    BuildRunServices();
+    services->publisher().Initialize();
+    for (int i = 0; i < 40; ++i) world->Frame(kFrame);
+  }
+  ~GameBench() {
+    world.reset();
+    art::Install(nullptr);
+    services.reset();
+    engine::Prefs::Install(nullptr);
+  }
+  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
+  std::unique_ptr<platform::PlatformServices> services;
+  engine::SpriteLibrary sprites{PARENTS_CONTENT_DIR};
+  std::unique_ptr<engine::World> world;
+};
+
+void BM_SceneReloadParents(benchmark::State& state) {
+  GameBench bench;
+  bench.world->LoadSceneNow(Scenes::kParents);
+  bench.world->Frame(kFrame);  // art for the scene is cached from here on
+  for (auto _ : state) {
+    bench.world->LoadSceneNow(Scenes::kParents);
+    bench.world->Frame(kFrame);
+  }
+}
+BENCHMARK(BM_SceneReloadParents)->Unit(benchmark::kMillisecond);
+
+void BM_SceneSteadyFrameParents(benchmark::State& state) {
+  GameBench bench;
+  bench.world->LoadSceneNow(Scenes::kParents);
+  for (int i = 0; i < 30; ++i) bench.world->Frame(kFrame);
+  for (auto _ : state) bench.world->Frame(kFrame);
+}
+BENCHMARK(BM_SceneSteadyFrameParents)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneFamilyFrameWhileDragging(benchmark::State& state) {
+  GameBench bench;
+  bench.world->LoadSceneNow(Scenes::kParents);
+  for (int i = 0; i < 30; ++i) bench.world->Frame(kFrame);
+  engine::Camera* camera = engine::Camera::main();
+  engine::Input& input = bench.world->input();
+  // Press on the first face of the row and drag in a circle.
+  engine::GameObject* face = bench.world->FindWithTag("PERSON");
+  const glm::vec2 start = face && camera ? glm::vec2(camera->WorldToScreenPoint(face->transform().position()))
+                                         : glm::vec2(270, 480);
+  input.BeginFrame();
+  input.PointerPress(start);
+  bench.world->Frame(kFrame);
+  float t = 0;
+  for (auto _ : state) {
+    t += 0.05f;
+    input.BeginFrame();
+    input.PointerMove(start + glm::vec2(std::cos(t), std::sin(t)) * 120.f);
+    bench.world->Frame(kFrame);
+  }
+}
+BENCHMARK(BM_SceneFamilyFrameWhileDragging)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneLoadMetaCore(benchmark::State& state) {
+  GameBench bench;
+  bench.world->LoadSceneNow(Scenes::kMetaCore);
+  bench.world->Frame(kFrame);
+  for (auto _ : state) {
+    bench.world->LoadSceneNow(Scenes::kMetaCore);
+    bench.world->Frame(kFrame);
+  }
+}
+BENCHMARK(BM_SceneLoadMetaCore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
