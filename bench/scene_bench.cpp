@@ -114,3 +114,28 @@ void BM_SceneLoadMetaCore(benchmark::State& state) {
 BENCHMARK(BM_SceneLoadMetaCore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include "faces/family/family_art.h"
+#include "faces/family/family_catalogue.h"
+
+namespace {
+
+// The face catalogue with all of its art rasterised for a 1080x1920 screen,
+// from nothing (a fresh sprite library each time).
+void BM_FaceCatalogueColdLoad(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  for (auto _ : state) {
+    engine::SpriteLibrary sprites(PARENTS_CONTENT_DIR);
+    sprites.SetWorldPixelsPerUnit(96);
+    sprites.SetCanvasScale(1);
+    art::Install(&sprites);
+    faces::family_catalogue::Reset();
+    faces::family_art::Preload();
+    benchmark::DoNotOptimize(&faces::family_catalogue::Get());
+    faces::family_catalogue::Reset();
+    art::Install(nullptr);
+  }
+}
+BENCHMARK(BM_FaceCatalogueColdLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
