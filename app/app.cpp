@@ -157,6 +157,7 @@ void StartAutoplay(engine::World& world, const Options& options) {
   auto* b = bot->AddComponent<AutoplayBot>();
   b->levelsToPlay = options.autoplay;
   b->loseRate = options.autoplayLoseRate;
+  b->visitIslandsEvery = options.autoplayIslands;
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ const char* Usage() {
          "  --frames N              stop after N frames\n"
          "  --autoplay N            a bot plays N levels, then prints a summary\n"
          "  --autoplay-lose-rate X  how often the bot loses on purpose (0..1, default 0.1)\n"
+         "  --autoplay-islands N    the bot visits the islands every N levels and spends its coins\n"
          "  --replay FILE           scripted input (see docs/replay.md)\n"
          "  --screenshot-dir DIR    where replay screenshots go\n"
          "  --dump-store            print every stored key as JSON at exit\n"
@@ -96,6 +97,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--autoplay-lose-rate") {
       if (!value(v) || !ParseDouble(v, o.autoplayLoseRate) || o.autoplayLoseRate < 0 || o.autoplayLoseRate > 1)
         return fail("--autoplay-lose-rate needs a number from 0 to 1");
+    } else if (arg == "--autoplay-islands") {
+      if (!value(v) || !ParseNumber(v, o.autoplayIslands) || o.autoplayIslands < 0)
+        return fail("--autoplay-islands needs a level count");
     } else if (arg == "--replay") {
       if (!value(v)) return fail("--replay needs a file");
       o.replay = std::string(v);

@@ -13,6 +13,7 @@ struct Options {
   long long frames = -1;
   int autoplay = -1;
   double autoplayLoseRate = 0.1;
+  int autoplayIslands = 0;
   std::filesystem::path replay;
   std::filesystem::path screenshotDir;
   bool dumpStore = false;

@@ -10,13 +10,15 @@
 #include "platform/platform_services.h"
 #include "ui/framework/ui_window.h"
 #include "ui/screens/failed_screen.h"
+#include "ui/screens/in_game_screen.h"
 #include "ui/screens/victory_screen.h"
 
 AutoplayBot* AutoplayBot::instance = nullptr;
 
 std::string AutoplaySummary::Describe() const {
-  return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}", won, lost,
-                     skipped, stuck, coins, showLevel, tier);
+  return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}; "
+                     "island visits {}, coins spent there {}",
+                     won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands);
 }
 
 void AutoplayBot::Awake() {
@@ -153,8 +155,49 @@ void AutoplayBot::AnswerScreens() {
     tapped = TapButtonNamed("RestartButton");
   } else if (world().activeSceneName() == "SagaMap") {
     tapped = TapButtonNamed("ContinueButton");
+  } else if (world().activeSceneName() == "MetaCore") {
+    tapped = VisitIslands();
+  } else if (current && current == InGameScreen::instance && WantsIslandVisit()) {
+    tapped = TapButtonNamed("MetaButton");
+    if (tapped) {
+      islandVisitStartedAt_ = world().time().unscaledTime();
+      spentBefore_ = engine::Prefs::GetInt("COINS");
+    }
   }
   if (tapped) nextTapAt_ = world().time().unscaledTime() + 0.6;
+}
+
+bool AutoplayBot::WantsIslandVisit() const {
+  const int played = summary_.won + summary_.skipped;
+  return visitIslandsEvery > 0 && played > 0 && played % visitIslandsEvery == 0 && played != lastIslandVisit_ &&
+         Gamemanager::Instance && !Gamemanager::Instance->End;
+}
+
+// In the island scene: build, hold the finger down until the coins stop
+// going, then back to the levels.
+bool AutoplayBot::VisitIslands() {
+  const double now = world().time().unscaledTime();
+  lastIslandVisit_ = summary_.won + summary_.skipped;
+  if (!holding_) {
+    if (TapButtonNamed("Select")) return true;
+    const glm::vec2 middle{world().screen().width / 2.f, world().screen().height * 0.45f};
+    Press(middle);
+    holding_ = true;
+    holdCoins_ = engine::Prefs::GetInt("COINS");
+    holdChangedAt_ = now;
+    ++summary_.islandVisits;
+    return false;
+  }
+  const int coins = engine::Prefs::GetInt("COINS");
+  if (coins != holdCoins_) {
+    holdCoins_ = coins;
+    holdChangedAt_ = now;
+  }
+  if (now - holdChangedAt_ < 1.5 && now - islandVisitStartedAt_ < 30) return false;
+  Release({world().screen().width / 2.f, world().screen().height * 0.45f});
+  holding_ = false;
+  summary_.coinsSpentOnIslands += spentBefore_ - coins;
+  return TapButtonNamed("Back") || TapButtonNamed("Home");
 }
 
 void AutoplayBot::Update() {

@@ -21,6 +21,8 @@ struct AutoplaySummary {
   int coins = 0;
   int showLevel = 0;
   int tier = 0;
+  int islandVisits = 0;
+  int coinsSpentOnIslands = 0;
   bool complete = false;
   std::string Describe() const;
 };
@@ -30,6 +32,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   int levelsToPlay = 10;
   double loseRate = 0.1;
   double stuckAfterSeconds = 90;  // of game time on one sub-level
+  int visitIslandsEvery = 0;      // levels between visits to the island scene (0: never)
 
   void Awake() override;
   void Update() override;
@@ -52,6 +55,8 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   void PlayCurrentSubLevel();
   void StartSolver(Gamemanager& gm);
   bool ScreenInTheWay() const;
+  bool WantsIslandVisit() const;
+  bool VisitIslands();
   void AnswerScreens();
   bool TapButtonNamed(const char* name);
   bool TapObject(engine::GameObject& button);
@@ -67,6 +72,12 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double nextTapAt_ = 0;
   int lastShowLevel_ = 0;
   bool sawVictory_ = false;
+  bool holding_ = false;
+  int holdCoins_ = 0;
+  int spentBefore_ = 0;
+  int lastIslandVisit_ = 0;
+  double holdChangedAt_ = 0;
+  double islandVisitStartedAt_ = 0;
   bool levelEnded_ = false;
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
+#include "game/dev/developer_panel.h"
 #include "game/flow/gamemanager.h"
 #include "game/launch/splash_view.h"
 #include "game/scenes/parents_scene.h"
@@ -83,6 +84,7 @@ void BuildStartup() {
 void BuildRunServices() {
   MakeRunManagers();
   MakePopups();
+  if (art::Installed()) BuildDeveloperPanel();
 }
 
 void RegisterGameScenes(engine::World& world) {

@@ -163,3 +163,36 @@ TEST_F(LevelFlowTest, TheWKeyWinsAndSubLevelMarkersFollowTheRow) {
 }
 
 }  // namespace
+
+#include "game/dev/developer_panel.h"
+#include "game/launch/ab_test_manager.h"
+
+namespace {
+
+TEST_F(LevelFlowTest, F1OpensTheDeveloperPanelWhoseJumpsMoveTheStoredLevel) {
+  LoadGame();
+  ASSERT_NE(DeveloperPanel::instance, nullptr);
+  EXPECT_FALSE(DeveloperPanel::instance->open());
+  world->input().BeginFrame();
+  world->input().KeyPress(engine::Key::F1);
+  world->Frame(1.0 / 60.0);
+  EXPECT_TRUE(DeveloperPanel::instance->open());
+
+  gm().LoadSpecificLevel(6);
+  Frames(2);
+  EXPECT_EQ(gm().level, 6);
+  gm().PreviousLevel();
+  Frames(2);
+  EXPECT_EQ(Prefs::GetInt("multi_level"), 5);
+  gm().JumpTo28();
+  Frames(2);
+  EXPECT_EQ(gm().level, 28);
+  EXPECT_EQ(gm().Level(), 28 % 9 + 1);  // wrapped into the list of ten
+
+  DeveloperPanel::instance->CycleVariant();
+  EXPECT_EQ(ABTestManager::Instance()->Variant(), ABTestManager::MetaABTest::HALF_BREEDS_1);
+  DeveloperPanel::instance->CycleSpeed();
+  EXPECT_FLOAT_EQ(world->time().timeScale(), 2.f);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The developer panel (F1): level jumps, coins, the A/B variant and the game
+// speed, plus a flash of every haptic pattern played. Lives for the run.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/ui/text.h"
+
+class DeveloperPanel : public engine::Behaviour {
+ public:
+  static DeveloperPanel* instance;
+
+  engine::GameObject* panel = nullptr;      // the buttons, shown by F1
+  engine::ui::Text* hapticsText = nullptr;  // the haptics flash, shown with the panel
+  engine::ui::Text* variantText = nullptr;
+  engine::ui::Text* speedText = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void Toggle();
+  bool open() const { return panel && panel->activeSelf(); }
+  void CycleVariant();
+  void CycleSpeed();
+
+ private:
+  void RefreshLabels();
+  void FlashHaptics();
+};
+
+// Builds the panel on its own canvas above everything and keeps it for the run.
+DeveloperPanel& BuildDeveloperPanel();
