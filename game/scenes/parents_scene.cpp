@@ -230,12 +230,12 @@ FailedScreen& BuildFailed(ui::RectTransform& safe) {
 
   kit::KitButton restart = kit::PillButton(panel, "Try again", kit::Tone::Green, {520, 160});
   restart.button->gameObject().SetName("RestartButton");
-  restart.rect->anchoredPosition = {0, -230};
+  restart.rect->anchoredPosition = {0, -255};
   restart.button->onClick.Add([self] { self->Restart(); });
 
   kit::KitButton skip = kit::RewardedButton(panel, "Skip level", {520, 160});
   skip.button->gameObject().SetName("SkipButton");
-  skip.rect->anchoredPosition = {0, -410};
+  skip.rect->anchoredPosition = {0, -430};
   skip.button->onClick.Add([self] { self->SkipLevel(); });
   return screen;
 }
