@@ -88,6 +88,21 @@ struct Session {
   platform::PlatformServices& services;
 };
 
+// With the screen known (the backend has started): art for its size, then
+// the start-up scene and the frames until the game ends.
+void PlayOn(Session& s, engine::Backend& backend) {
+  engine::SpriteLibrary sprites(ContentDir(s.options));
+  SizeArt(sprites, s.world.screen());
+  art::Install(&sprites);
+  faces::PreloadFamilyLevels();
+  s.world.LoadSceneNow(Scenes::kStartup);
+  engine::LoopOptions loop;
+  loop.maxFrames = s.options.frames;
+  loop.backendStarted = true;
+  engine::RunGameLoop(s.world, backend, loop);
+  art::Install(nullptr);
+}
+
 int RunHeadless(Session& s) {
   engine::HeadlessOptions headless;
   if (s.options.sizeGiven) {
@@ -116,16 +131,7 @@ int RunHeadless(Session& s) {
   }
   engine::HeadlessBackend backend(std::move(headless));
   backend.Start(s.world);
-  engine::SpriteLibrary sprites(ContentDir(s.options));
-  SizeArt(sprites, s.world.screen());
-  art::Install(&sprites);
-  faces::PreloadFamilyLevels();
-  s.world.LoadSceneNow(Scenes::kStartup);
-  engine::LoopOptions loop;
-  loop.maxFrames = s.options.frames;
-  loop.backendStarted = true;
-  engine::RunGameLoop(s.world, backend, loop);
-  art::Install(nullptr);
+  PlayOn(s, backend);
   return backend.failedScreenshots() > 0 ? 1 : 0;
 }
 
@@ -138,16 +144,7 @@ int RunWindow(Session& s) {
     std::fprintf(stderr, "parents: could not open a window (try --headless)\n");
     return 1;
   }
-  engine::SpriteLibrary sprites(ContentDir(s.options));
-  SizeArt(sprites, s.world.screen());
-  art::Install(&sprites);
-  faces::PreloadFamilyLevels();
-  s.world.LoadSceneNow(Scenes::kStartup);
-  engine::LoopOptions loop;
-  loop.maxFrames = s.options.frames;
-  loop.backendStarted = true;
-  engine::RunGameLoop(s.world, backend, loop);
-  art::Install(nullptr);
+  PlayOn(s, backend);
   return 0;
 }
 
