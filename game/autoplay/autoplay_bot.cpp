@@ -7,6 +7,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/gamemanager.h"
+#include "meta/island/main_meta_controller.h"
 #include "platform/platform_services.h"
 #include "ui/framework/ui_window.h"
 #include "ui/screens/failed_screen.h"
@@ -157,12 +158,10 @@ void AutoplayBot::AnswerScreens() {
     tapped = TapButtonNamed("ContinueButton");
   } else if (world().activeSceneName() == "MetaCore") {
     tapped = VisitIslands();
+  } else if (inIslands_) {
+    inIslands_ = false;
   } else if (current && current == InGameScreen::instance && WantsIslandVisit()) {
     tapped = TapButtonNamed("MetaButton");
-    if (tapped) {
-      islandVisitStartedAt_ = world().time().unscaledTime();
-      spentBefore_ = engine::Prefs::GetInt("COINS");
-    }
   }
   if (tapped) nextTapAt_ = world().time().unscaledTime() + 0.6;
 }
@@ -174,30 +173,62 @@ bool AutoplayBot::WantsIslandVisit() const {
 }
 
 // In the island scene: build, hold the finger down until the coins stop
-// going, then back to the levels.
+// going, then back out through the filler's Back and the chooser's Home.
 bool AutoplayBot::VisitIslands() {
   const double now = world().time().unscaledTime();
+  if (!inIslands_) {
+    inIslands_ = true;
+    ++summary_.islandVisits;
+    islandVisitStartedAt_ = now;
+    islandStep_ = IslandStep::Select;
+    spentBefore_ = engine::Prefs::GetInt("COINS");
+  }
   lastIslandVisit_ = summary_.won + summary_.skipped;
+  switch (islandStep_) {
+    case IslandStep::Select:
+      // The scene opens on the current island's filler; the chooser's Build
+      // button leads there too. With every island finished there is neither.
+      if (world().Find("Back") || TapButtonNamed("Select")) {
+        islandStep_ = IslandStep::Hold;
+        return true;
+      }
+      if (now - islandVisitStartedAt_ > 3) islandStep_ = IslandStep::Leave;
+      return false;
+    case IslandStep::Hold: return HoldOverIsland(now);
+    case IslandStep::Leave: return TapButtonNamed("Back") || TapButtonNamed("Home");
+  }
+  return false;
+}
+
+bool AutoplayBot::HoldOverIsland(double now) {
+  const glm::vec2 middle{world().screen().width / 2.f, world().screen().height * 0.45f};
+  // The fill steps spend the scene's working balance; the store hears of it when the hold ends.
+  MainMetaController* meta = MainMetaController::instance.get();
+  const int coins = meta ? meta->_currentCoins : engine::Prefs::GetInt("COINS");
   if (!holding_) {
-    if (TapButtonNamed("Select")) return true;
-    const glm::vec2 middle{world().screen().width / 2.f, world().screen().height * 0.45f};
     Press(middle);
     holding_ = true;
-    holdCoins_ = engine::Prefs::GetInt("COINS");
+    holdCoins_ = coins;
     holdChangedAt_ = now;
-    ++summary_.islandVisits;
     return false;
   }
-  const int coins = engine::Prefs::GetInt("COINS");
   if (coins != holdCoins_) {
     holdCoins_ = coins;
     holdChangedAt_ = now;
   }
-  if (now - holdChangedAt_ < 1.5 && now - islandVisitStartedAt_ < 30) return false;
-  Release({world().screen().width / 2.f, world().screen().height * 0.45f});
+  // A finished island hands back to the chooser: let go, and build the next one.
+  const bool islandDone = world().Find("Select") != nullptr;
+  const bool timeUp = now - islandVisitStartedAt_ >= maxIslandVisitSeconds;
+  // Between two objects the fill waits out a pause and a bounce, so only a
+  // longer stall means the hold has stopped spending.
+  const bool spent = coins <= 0 || now - holdChangedAt_ >= 3;
+  if (!islandDone && !timeUp && !spent) return false;
+  Release(middle);
   holding_ = false;
+  islandStep_ = islandDone && !timeUp && coins > 0 ? IslandStep::Select : IslandStep::Leave;
   summary_.coinsSpentOnIslands += spentBefore_ - coins;
-  return TapButtonNamed("Back") || TapButtonNamed("Home");
+  spentBefore_ = coins;
+  return true;
 }
 
 void AutoplayBot::Update() {
@@ -225,11 +256,21 @@ void AutoplayBot::Update() {
   AnswerScreens();
 }
 
-void AutoplayBot::Finish() {
-  summary_.complete = true;
+const AutoplaySummary& AutoplayBot::summary() {
+  // A run cut short by --frames still reports where it got to.
+  if (!summary_.complete) TakeFigures();
+  return summary_;
+}
+
+void AutoplayBot::TakeFigures() {
   summary_.coins = engine::Prefs::GetInt("COINS");
   summary_.showLevel = engine::Prefs::GetInt("show_level");
   summary_.tier = engine::Prefs::GetInt("PROGRESSION_INDEX");
+}
+
+void AutoplayBot::Finish() {
+  summary_.complete = true;
+  TakeFigures();
   engine::Log::Info(summary_.Describe());
   world().application().quitRequested = true;
 }

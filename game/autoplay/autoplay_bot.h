@@ -33,6 +33,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double loseRate = 0.1;
   double stuckAfterSeconds = 90;  // of game time on one sub-level
   int visitIslandsEvery = 0;      // levels between visits to the island scene (0: never)
+  double maxIslandVisitSeconds = 30;
 
   void Awake() override;
   void Update() override;
@@ -44,7 +45,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   // The backend calls this while pumping events.
   void FeedInput(engine::Input& input);
 
-  const AutoplaySummary& summary() const { return summary_; }
+  const AutoplaySummary& summary();
   static AutoplayBot* instance;
 
  private:
@@ -52,11 +53,14 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
     enum class Kind { Press, Move, Release } kind;
     glm::vec2 at;
   };
+  enum class IslandStep { Select, Hold, Leave };
   void PlayCurrentSubLevel();
   void StartSolver(Gamemanager& gm);
   bool ScreenInTheWay() const;
   bool WantsIslandVisit() const;
   bool VisitIslands();
+  bool HoldOverIsland(double now);
+  void TakeFigures();
   void AnswerScreens();
   bool TapButtonNamed(const char* name);
   bool TapObject(engine::GameObject& button);
@@ -72,6 +76,8 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double nextTapAt_ = 0;
   int lastShowLevel_ = 0;
   bool sawVictory_ = false;
+  IslandStep islandStep_ = IslandStep::Select;
+  bool inIslands_ = false;
   bool holding_ = false;
   int holdCoins_ = 0;
   int spentBefore_ = 0;

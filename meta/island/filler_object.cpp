@@ -71,6 +71,9 @@ void FillerObject::SetActive(const IslandMaterials& material, Island& island) {
   onEndHold_.To(events, &MetaEvents::OnEndHold, [this] { OnEndHold(); });
   _isActive = true;
   events.ObjectSet(this);
+  // Paid for and celebrated on an earlier visit, left during its pause: the
+  // island moves on as soon as it is shown, without charging or cheering again.
+  if (_currentCost <= 0) StartRoutine(HandOverPaidObject());
 }
 
 void FillerObject::SetDeactive() {
@@ -201,6 +204,9 @@ void FillerObject::CheckForCoinKoef() {
 void FillerObject::OnEndHold() {
   SaveData();
   OnStopFill.Invoke();
+  // The last coin went in just before the finger lifted: the object is done
+  // all the same. A stored cost of 0 then always means "paid and celebrated".
+  if (_isActive && _currentCost <= 0 && !_isDelay) StartRoutine(EndFillDelay(kCompletionPause));
 }
 
 void FillerObject::WriteBalance() {
@@ -242,6 +248,14 @@ engine::Routine FillerObject::EndFillDelay(float delay) {
   // Left during the pause (back to the chooser): nobody listens for the
   // object any more. Its cost stays saved at 0, so it completes on the first
   // tick of the next visit instead of asking its full price again.
+  if (!_isActive) co_return;
+  engine::Prefs::DeleteKey(CostKey());
+  MetaEvents::Require().ObjectFilled(this);
+}
+
+engine::Routine FillerObject::HandOverPaidObject() {
+  const FlagGuard pausing(_isDelay);
+  co_await engine::NextFrame();  // the island finishes setting this part up first
   if (!_isActive) co_return;
   engine::Prefs::DeleteKey(CostKey());
   MetaEvents::Require().ObjectFilled(this);

@@ -5,7 +5,7 @@
 // object squashes on each step. When the coins run out the hold ends; at the
 // end of every hold the remaining cost and the balance are saved. Once fully
 // paid it throws confetti, waits a second and tells the island, which moves
-// on to its next part.
+// on to its next part. An object paid for on an earlier visit moves on at once.
 //
 // A step starts at most once per frame and at most once per fixed time step,
 // and none while the object is still bouncing into place or in its pause.
@@ -75,6 +75,7 @@ class FillerObject : public engine::Behaviour {
   void OnFilled();
   engine::Routine FillRoutine();
   engine::Routine EndFillDelay(float delay);
+  engine::Routine HandOverPaidObject();
 
   std::string CostKey() const;
 

@@ -194,15 +194,31 @@ TEST(FillObject, LeavingDuringThePauseKeepsTheObjectPaidFor) {
   w.Seconds(1.5);
   EXPECT_EQ(w.StoredInt("isleCurrentObjectCost"), 0);
   EXPECT_EQ(w.StoredInt("COINS"), 17);
-  // Back on the island, the first tick finishes the object without charging again.
+  // Back on the island, it moves on by itself: no second charge, no second cheer.
   w.TapButton(w.scene.ui.select.rect->gameObject());
   w.SettleBounce();
-  EXPECT_EQ(w.object(0, 0)._currentCost, 0);
-  w.Press(w.OpenWater());
-  w.HoldFrames(55, w.OpenWater());
   EXPECT_EQ(w.island(0)._activePartIndex, 1);
+  EXPECT_EQ(w.StoredInt("isleCurrentObjectIndex"), 1);
+  EXPECT_FALSE(w.Stored("isleCurrentObjectCost"));
   EXPECT_EQ(w.scene.controller->_currentCoins, 17) << "paid once";
   EXPECT_EQ(w.object(0, 1)._currentCost, 5);
+  EXPECT_EQ(w.AnalyticsEvents().size(), 1u) << "reported once";
+}
+
+TEST(FillObject, LiftingTheFingerOnTheLastCoinStillCompletesTheObject) {
+  IslandWorld w;
+  engine::Prefs::SetInt("COINS", 20);
+  w.Build({MakeIsland("isle", {3, 5})});
+  w.SettleBounce();
+  w.Press(w.OpenWater());
+  w.HoldFrames(2, w.OpenWater());
+  ASSERT_EQ(w.object(0, 0)._currentCost, 0);
+  ASSERT_FALSE(w.object(0, 0)._isDelay);
+  w.Release(w.OpenWater());
+  EXPECT_EQ(w.AnalyticsEvents(), std::vector<std::string>{"Meta:Complete:Island 1:part0"});
+  w.Seconds(1.5);
+  EXPECT_EQ(w.island(0)._activePartIndex, 1);
+  EXPECT_EQ(w.StoredInt("COINS"), 17);
 }
 
 TEST(FillObject, CoinsSpentOnTheVeryLastObjectReachTheWalletWithoutARelease) {
