@@ -1,10 +1,16 @@
 // Whole scenes, headless: reloading "Parents" with the art already cached,
 // a steady frame of its in-game screen, a family level's frame while a line
-// is dragged, and the island scene. Each beside an empty world's frame from
-// the same run (BM_EngineFrameEmpty).
+// is dragged, and the island scene loaded and held down. Each beside an empty
+// world's frame from the same run (BM_EngineFrameEmpty); the held island is
+// also drawn at 540x960 in software beside an empty clear-and-present frame.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <memory>
+
+#include "backend/sdl/offscreen_renderer.h"
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -20,6 +26,7 @@
 #include "game/scenes/scene_names.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
+#include "meta/island/main_meta_controller.h"
 
 namespace {
 
@@ -112,6 +119,78 @@ void BM_SceneLoadMetaCore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SceneLoadMetaCore)->Unit(benchmark::kMillisecond);
+
+// The island scene a second into a hold, with coins to spare: fill steps,
+// squashes, coins in flight, the marker's sparkles and, every few seconds,
+// an object's completion and the next one bouncing in.
+struct HeldIsland {
+  static constexpr int kWidth = 540;
+  static constexpr int kHeight = 960;
+  GameBench bench;
+  engine::OffscreenRenderer offscreen;
+  glm::vec2 finger{kWidth / 2.f, kHeight * 0.45f};
+
+  HeldIsland() {
+    engine::Prefs::SetInt("COINS", 1'000'000);
+    offscreen.Init(kWidth, kHeight);
+    bench.world->LoadSceneNow(Scenes::kMetaCore);
+    for (int i = 0; i < 60; ++i) bench.world->Frame(kFrame);  // the filler is up, the bounce is over
+    Step(&engine::Input::PointerPress);
+    for (int i = 0; i < 60; ++i) Step(&engine::Input::PointerMove);
+    offscreen.Draw(*bench.world);  // every texture uploaded before timing
+  }
+  void Step(void (engine::Input::*pointer)(glm::vec2)) {
+    engine::Input& input = bench.world->input();
+    input.BeginFrame();
+    (input.*pointer)(finger);
+    bench.world->Frame(kFrame);
+  }
+  void EmptyDraw() {
+    SDL_Renderer* r = offscreen.target().renderer();
+    SDL_SetRenderDrawColor(r, 111, 195, 255, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
+  int CoinsLeft() const {
+    const MainMetaController* meta = MainMetaController::instance.get();
+    return meta ? meta->_currentCoins : 0;
+  }
+};
+
+// Logic only: 600 held frames (ten seconds of play) per repetition.
+void BM_SceneMetaCoreHoldingFrame(benchmark::State& state) {
+  HeldIsland held;
+  const int before = held.CoinsLeft();
+  for (auto _ : state) held.Step(&engine::Input::PointerMove);
+  state.counters["coins_spent"] = before - held.CoinsLeft();
+}
+BENCHMARK(BM_SceneMetaCoreHoldingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// Logic and drawing, interleaved with an empty clear-and-present so drift and
+// noise hit both alike. (A second world here would take over the clock and
+// the main camera: the logic floor is BM_EngineFrameEmpty.)
+void BM_SceneMetaCoreHoldingFrameDrawn(benchmark::State& state) {
+  HeldIsland held;
+  using Clock = std::chrono::steady_clock;
+  double logic = 0, emptyDraw = 0, draw = 0;
+  for (auto _ : state) {
+    const auto t1 = Clock::now();
+    held.Step(&engine::Input::PointerMove);
+    const auto t2 = Clock::now();
+    held.EmptyDraw();
+    const auto t3 = Clock::now();
+    held.offscreen.Draw(*held.bench.world);
+    const auto t4 = Clock::now();
+    logic += std::chrono::duration<double>(t2 - t1).count();
+    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
+    draw += std::chrono::duration<double>(t4 - t3).count();
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["logic_us"] = logic * 1e6 / n;
+  state.counters["draw_ms"] = draw * 1e3 / n;
+  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+}
+BENCHMARK(BM_SceneMetaCoreHoldingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
