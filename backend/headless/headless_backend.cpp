@@ -64,7 +64,10 @@ bool HeadlessBackend::RunSteps(World& world) {
         in.KeyRelease(s.key);
         waitFrames_ = 1;
         break;
-      case Kind::Screenshot: pendingScreenshot_ = s.text; break;
+      case Kind::Screenshot:
+        // The picture shows this frame as drawn: later steps wait for the next one.
+        pendingScreenshot_ = s.text;
+        return true;
       case Kind::Dump:
         if (options_.dump) options_.dump(s.text);
         break;

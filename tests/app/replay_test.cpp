@@ -90,4 +90,22 @@ TEST(HeadlessBackendTest, ScreenPointsAreMeasuredFromTheTopLeft) {
   EXPECT_TRUE(world.input().GetMouseButton());
 }
 
+TEST(HeadlessBackendTest, EveryScreenshotIsTakenEvenRightBeforeQuit) {
+  Log::SetQuiet(true);
+  World world;
+  HeadlessOptions options;
+  options.screenshotDir = "shots";
+  options.replay = Parse("wait 2\nscreenshot a.png\nscreenshot b.png\nquit\n").steps;
+  std::vector<std::string> taken;
+  options.screenshot = [&taken](World&, const std::filesystem::path& file) {
+    taken.push_back(file.filename().string());
+    return true;
+  };
+  HeadlessBackend backend(std::move(options));
+  LoopOptions loop;
+  loop.maxFrames = 30;
+  EXPECT_LT(RunGameLoop(world, backend, loop), 30) << "quit stops the run";
+  EXPECT_EQ(taken, (std::vector<std::string>{"a.png", "b.png"}));
+}
+
 }  // namespace
