@@ -18,10 +18,23 @@ namespace {
 constexpr long kPixelsPerBand = 256 * 1024;
 constexpr int kMaxBands = 8;
 
-std::optional<float> Attribute(const std::string& tag, const char* name) {
-  const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+// Compiling a pattern costs far more than matching it, and every sprite asks:
+// each pattern is built once and shared (matching a const regex is thread-safe).
+std::regex SizeAttributePattern(const char* name) {
+  return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
+}
+const std::regex& WidthPattern() {
+  static const std::regex pattern = SizeAttributePattern("width");
+  return pattern;
+}
+const std::regex& HeightPattern() {
+  static const std::regex pattern = SizeAttributePattern("height");
+  return pattern;
+}
+
+std::optional<float> Attribute(const std::string& tag, const std::regex& pattern) {
   std::smatch m;
-  if (!std::regex_search(tag, m, re)) return std::nullopt;
+  if (!std::regex_search(tag, m, pattern)) return std::nullopt;
   return std::strtof(m[1].str().c_str(), nullptr);
 }
 
@@ -43,7 +56,7 @@ std::optional<Root> FindRoot(std::string_view svg) {
 
 // The drawing's own user-space box: its viewBox, or 0 0 width height.
 std::optional<glm::vec4> ViewBox(const std::string& tag) {
-  const std::regex viewBox(
+  static const std::regex viewBox(
       "viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)\\s*[\"']");
   std::smatch m;
   if (std::regex_search(tag, m, viewBox)) {
@@ -51,8 +64,8 @@ std::optional<glm::vec4> ViewBox(const std::string& tag) {
                         std::strtof(m[3].str().c_str(), nullptr), std::strtof(m[4].str().c_str(), nullptr));
     if (box.z > 0 && box.w > 0) return box;
   }
-  const auto w = Attribute(tag, "width");
-  const auto h = Attribute(tag, "height");
+  const auto w = Attribute(tag, WidthPattern());
+  const auto h = Attribute(tag, HeightPattern());
   if (w && h && *w > 0 && *h > 0) return glm::vec4(0, 0, *w, *h);
   return std::nullopt;
 }
@@ -102,8 +115,8 @@ bool DrawBand(const std::string& source, RgbaImage& image, int row0, int rows, s
 std::optional<glm::vec2> SvgNativeSize(std::string_view svg) {
   const auto root = FindRoot(svg);
   if (!root) return std::nullopt;
-  const auto w = Attribute(root->tag, "width");
-  const auto h = Attribute(root->tag, "height");
+  const auto w = Attribute(root->tag, WidthPattern());
+  const auto h = Attribute(root->tag, HeightPattern());
   if (w && h && *w > 0 && *h > 0) return glm::vec2(*w, *h);
   if (const auto box = ViewBox(root->tag)) return glm::vec2(box->z, box->w);
   return std::nullopt;
