@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace engine::ui {
 
@@ -32,6 +34,11 @@ void Place(RectTransform& child, glm::vec2 corner, glm::vec2 size) {
 }
 
 }  // namespace
+
+void LayoutGroup::OnEnable() { UiEventSystem::Of(world()).RegisterLayout(*this); }
+void LayoutGroup::OnDisable() {
+  if (auto* events = world().GetSystem<UiEventSystem>()) events->UnregisterLayout(*this);
+}
 
 void LayoutGroup::Apply() {
   RectTransform* self = GetComponent<RectTransform>();

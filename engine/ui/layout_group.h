@@ -37,6 +37,9 @@ class LayoutGroup : public Behaviour {
 
   void Apply();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   explicit LayoutGroup(bool horizontal) : horizontal_(horizontal) {}
   bool WantsTick() const override { return false; }

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace engine::ui {
 
@@ -19,6 +20,15 @@ void SafeArea::Apply() {
   rt->anchoredPosition = {0.f, 0.f};
   applied_ = safe;
   appliedScreen_ = {screen.width, screen.height};
+}
+
+void SafeArea::OnEnable() {
+  Apply();
+  UiEventSystem::Of(world()).RegisterLayout(*this);
+}
+
+void SafeArea::OnDisable() {
+  if (auto* events = world().GetSystem<UiEventSystem>()) events->UnregisterLayout(*this);
 }
 
 void SafeArea::Refresh() {

@@ -18,7 +18,8 @@ class SafeArea : public Behaviour {
   // Applies again only if the screen or its safe area changed since.
   void Refresh();
 
-  void OnEnable() override { Apply(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   bool WantsTick() const override { return false; }

@@ -122,12 +122,36 @@ bool UiEventSystem::CoversForWorld(glm::vec2 screen) const {
   return pressTakenFrame_ == world_.time().frameCount() || IsPointerOverUi(screen);
 }
 
+void UiEventSystem::RegisterLayout(Behaviour& element) {
+  UnregisterLayout(element);
+  layouts_.push_back({element.handle<Behaviour>()});
+}
+
+void UiEventSystem::UnregisterLayout(Behaviour& element) {
+  std::erase_if(layouts_, [&element](const LayoutEntry& e) { return e.element.get() == &element; });
+}
+
 void UiEventSystem::RefreshLayout() {
-  for (Canvas* c : SortedCanvases()) {
-    ForEachElement(*c, [](GameObject& o) {
-      if (auto* safe = o.GetComponent<SafeArea>(); safe && safe->isActiveAndEnabled()) safe->Refresh();
-      if (auto* layout = o.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) layout->Apply();
-    });
+  std::erase_if(layouts_, [](const LayoutEntry& e) { return !e.element.get(); });
+  // Objects move between parents after they are enabled, so depth is read now.
+  for (LayoutEntry& e : layouts_) {
+    int depth = 0;
+    for (const Transform* t = e.element.get()->transform().parent(); t; t = t->parent()) ++depth;
+    e.order = depth * 2 + (dynamic_cast<SafeArea*>(e.element.get()) ? 0 : 1);
+  }
+  std::stable_sort(layouts_.begin(), layouts_.end(),
+                   [](const LayoutEntry& a, const LayoutEntry& b) { return a.order < b.order; });
+  // A refresh may enable or disable elements: walk a copy.
+  std::vector<Handle<Behaviour>> elements;
+  elements.reserve(layouts_.size());
+  for (const LayoutEntry& e : layouts_) elements.push_back(e.element);
+  for (const Handle<Behaviour>& h : elements) {
+    Behaviour* element = h.get();
+    if (!element || !element->isActiveAndEnabled()) continue;
+    if (auto* safe = dynamic_cast<SafeArea*>(element))
+      safe->Refresh();
+    else if (auto* layout = dynamic_cast<LayoutGroup*>(element))
+      layout->Apply();
   }
 }
 

@@ -26,6 +26,7 @@
 #include "engine/core/world_system.h"
 
 namespace engine {
+class Behaviour;
 class World;
 class GameObject;
 }  // namespace engine
@@ -62,7 +63,12 @@ class UiEventSystem : public WorldSystem {
   // The object the held pointer went down on, while it is held.
   GameObject* pressedObject() const { return pressed_.get(); }
 
-  // Brings safe areas and layout groups up to date.
+  // Safe areas and layout groups, kept while they are enabled so the
+  // refresh need not search the interface for them every frame.
+  void RegisterLayout(Behaviour& element);
+  void UnregisterLayout(Behaviour& element);
+  // Brings safe areas and layout groups up to date, parents before children
+  // and, on one object, the safe area before the layout.
   void RefreshLayout();
 
   void BeforeUpdate() override;
@@ -74,6 +80,10 @@ class UiEventSystem : public WorldSystem {
     Handle<Canvas> canvas;
     unsigned long long sequence;
   };
+  struct LayoutEntry {
+    Handle<Behaviour> element;
+    int order = 0;  // refreshed each time: depth in the hierarchy, twice, plus one for a layout group
+  };
   // What Physics is told: the UI covers a point if an element is there now,
   // or if the UI took this frame's press (the element may have closed itself).
   bool CoversForWorld(glm::vec2 screen) const;
@@ -81,6 +91,7 @@ class UiEventSystem : public WorldSystem {
 
   World& world_;
   std::vector<Entry> canvases_;
+  std::vector<LayoutEntry> layouts_;
   unsigned long long nextSequence_ = 0;
   Handle<GameObject> pressed_;
   long long pressTakenFrame_ = -1;

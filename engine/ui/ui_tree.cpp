@@ -25,13 +25,6 @@ void FlattenBelow(const UiNode& parent, std::vector<UiNode>& out) {
   });
 }
 
-void VisitBelow(GameObject& parent, const std::function<void(GameObject&)>& visit) {
-  ForEachWalkedChild(parent.transform(), [&](GameObject& o, RectTransform&) {
-    visit(o);
-    VisitBelow(o, visit);
-  });
-}
-
 }  // namespace
 
 std::vector<UiNode> FlattenCanvas(const Canvas& canvas) {
@@ -43,13 +36,6 @@ std::vector<UiNode> FlattenCanvas(const Canvas& canvas) {
   const UiNode rootNode = nodes.front();
   FlattenBelow(rootNode, nodes);
   return nodes;
-}
-
-void ForEachElement(const Canvas& canvas, const std::function<void(GameObject&)>& visit) {
-  GameObject& root = canvas.gameObject();
-  if (!root.activeInHierarchy()) return;
-  visit(root);
-  VisitBelow(root, visit);
 }
 
 }  // namespace engine::ui

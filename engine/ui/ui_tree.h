@@ -4,7 +4,6 @@
 // Inactive objects and nested canvases (which draw on their own) are left out,
 // with everything under them. Objects without a RectTransform end the walk
 // down their branch.
-#include <functional>
 #include <vector>
 
 #include "engine/core/screen.h"
@@ -25,9 +24,5 @@ struct UiNode {
 
 // Every element with its placement, in draw order.
 std::vector<UiNode> FlattenCanvas(const Canvas& canvas);
-
-// Visits each element (parents first) without placing it, for passes that
-// change placement, like layout.
-void ForEachElement(const Canvas& canvas, const std::function<void(GameObject&)>& visit);
 
 }  // namespace engine::ui

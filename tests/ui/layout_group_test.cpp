@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/ui_event_system.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -125,6 +126,30 @@ TEST(LayoutColumn, StacksFromTheTopDown) {
   EXPECT_NEAR(items[0]->CanvasBounds().y, 360, 1e-3f);
   EXPECT_NEAR(items[1]->CanvasBounds().y, 235, 1e-3f);
   EXPECT_NEAR(items[2]->CanvasBounds().y, 110, 1e-3f);
+}
+
+TEST(NestedLayout, OneRefreshSizesTheInnerGroupBeforeItArrangesItsItems) {
+  ui_test::UiWorld w;
+  ui::Canvas& canvas = ui::CreateCanvas(w.world, "Canvas");
+  auto& outer = w.Element("Outer", canvas.rectTransform(), {0, 0}, {0, 0}, {600, 200});
+  outer.pivot = {0, 0};
+  auto& inner = w.Element("Inner", outer, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  auto& item = w.Element("Item", inner, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  // The inner group is enabled first, so it is known first.
+  inner.gameObject().AddComponent<ui::VerticalLayoutGroup>()->childAlignment = ui::TextAnchor::UpperCenter;
+  auto* row = outer.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  row->childControlWidth = true;
+  row->childControlHeight = true;
+  ui::UiEventSystem::Of(w.world).RefreshLayout();
+  EXPECT_NEAR(inner.CanvasBounds().height, 200, 1e-3f);
+  EXPECT_NEAR(item.CanvasBounds().y, 150, 1e-3f) << "at the top of the inner group's final size";
+  EXPECT_NEAR(item.CanvasBounds().x, 275, 1e-3f);
+
+  // A group switched off no longer arranges.
+  row->SetEnabled(false);
+  outer.sizeDelta = {300, 200};
+  ui::UiEventSystem::Of(w.world).RefreshLayout();
+  EXPECT_NEAR(inner.CanvasBounds().width, 600, 1e-3f);
 }
 
 }  // namespace
