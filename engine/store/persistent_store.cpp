@@ -34,24 +34,6 @@ bool IsNaN(const StoreValue& value) {
   return f && std::isnan(*f);
 }
 
-// Rows this build did not write (edited by hand, or by a future build) are skipped, not guessed at.
-std::optional<StoreValue> ReadValue(const Statement& row, int column) {
-  switch (row.ColumnType(column)) {
-    case SqliteType::Integer: {
-      const std::int64_t i = row.ColumnInt(column);
-      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-      return StoreValue(static_cast<int>(i));
-    }
-    case SqliteType::Float: {
-      const double d = row.ColumnDouble(column);
-      if (std::isfinite(d) && std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-      return StoreValue(static_cast<float>(d));
-    }
-    case SqliteType::Text: return StoreValue(row.ColumnText(column));
-    default: return std::nullopt;
-  }
-}
-
 void BindValue(Statement& statement, int index, const StoreValue& value) {
   if (const int* i = std::get_if<int>(&value)) statement.BindInt(index, *i);
   else if (const float* f = std::get_if<float>(&value)) statement.BindDouble(index, *f);
@@ -87,7 +69,7 @@ void PersistentStore::LoadEntries() {
   Statement rows = db_.Prepare(fmt::format("SELECT key, value FROM {}", store_schema::kTable));
   int skipped = 0;
   while (rows.Step()) {
-    if (auto value = ReadValue(rows, 1)) cache_.insert_or_assign(rows.ColumnText(0), std::move(*value));
+    if (auto value = store_schema::ReadValue(rows, 1)) cache_.insert_or_assign(rows.ColumnText(0), std::move(*value));
     else ++skipped;
   }
   if (skipped > 0) Log::Warningf("store: ignored {} unreadable entr{} in {}", skipped, skipped == 1 ? "y" : "ies", StoreName(db_));
@@ -110,6 +92,8 @@ std::string PersistentStore::GetString(std::string_view key, std::string_view fa
   const std::string* value = it == cache_.end() ? nullptr : std::get_if<std::string>(&it->second);
   return value ? *value : std::string(fallback);
 }
+
+void PersistentStore::Restore(const StoreEntry& entry) { Put(entry.key, entry.value); }
 
 bool PersistentStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
 

@@ -12,7 +12,7 @@
 // GetString on either gives the default. HasKey is true whatever the type.
 //
 // Nothing here throws at the game or stops it. A file that is not a usable store is moved aside
-// and replaced by a fresh one; a file that cannot be written leaves the store in memory for the
+// and replaced by a fresh one that keeps whatever of it still reads cleanly; a file that cannot be written leaves the store in memory for the
 // session (IsPersistent() is false); a write that fails later is logged once per kind of failure,
 // the value stays readable, and it is saved with the next write that succeeds.
 //
@@ -50,6 +50,9 @@ class PersistentStore {
   // SQLite cannot hold NaN: a NaN stays readable for the session but is not saved.
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+
+  // Sets an entry read back from elsewhere (a damaged file's readable rows), whatever its type.
+  void Restore(const StoreEntry& entry);
 
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);

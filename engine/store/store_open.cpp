@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/store/persistent_store.h"
 #include "engine/store/store_aside.h"
+#include "engine/store/store_salvage.h"
 #include "engine/store/store_schema.h"
 
 namespace engine {
@@ -77,12 +78,20 @@ std::unique_ptr<PersistentStore> PersistentStore::Open(const std::filesystem::pa
   std::error_code error;
   const std::filesystem::path aside = store_aside::MoveAside(file, error);
   if (error) return SessionOnly(file, fmt::format("{}, and moving it aside failed: {}", first.reason, error.message()));
-  Log::Warningf("store: moved \"{}\" to \"{}\" because it is not a usable store ({}); starting a fresh store",
-                file.string(), aside.string(), first.reason);
 
   OpenAttempt fresh = TryOpen(file);
-  if (fresh.store) return std::move(fresh.store);
-  return SessionOnly(file, fresh.reason);
+  const bool persistent = fresh.store != nullptr;
+  std::unique_ptr<PersistentStore> store = persistent ? std::move(fresh.store) : InMemory();
+  // Whatever still reads cleanly is carried over: a damaged page should not cost every setting.
+  const std::vector<StoreEntry> recovered = store_salvage::ReadableEntries(aside);
+  for (const StoreEntry& entry : recovered) store->Restore(entry);
+  const std::size_t n = recovered.size();
+  const std::string carried =
+      n == 0 ? std::string() : fmt::format(", carrying over the {} {} that still read", n, n == 1 ? "entry" : "entries");
+  Log::Warningf("store: moved \"{}\" to \"{}\" because it is not a usable store ({}); starting a fresh store{}",
+                file.string(), aside.string(), first.reason, carried);
+  if (!persistent) Log::Warningf("store: can't use \"{}\" ({}); settings are kept for this session only", file.string(), fresh.reason);
+  return store;
 }
 
 }  // namespace engine

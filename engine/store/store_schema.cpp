@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -84,6 +86,24 @@ void CreateTables(SqliteDatabase& db) {
   // instead of converting it; the type of a key is read back from there.
   db.Exec(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
                       kTable));
+}
+
+// Rows this build did not write (edited by hand, or by a future build) are skipped, not guessed at.
+std::optional<StoreValue> ReadValue(const Statement& row, int column) {
+  switch (row.ColumnType(column)) {
+    case SqliteType::Integer: {
+      const std::int64_t i = row.ColumnInt(column);
+      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+      return StoreValue(static_cast<int>(i));
+    }
+    case SqliteType::Float: {
+      const double d = row.ColumnDouble(column);
+      if (std::isfinite(d) && std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+      return StoreValue(static_cast<float>(d));
+    }
+    case SqliteType::Text: return StoreValue(row.ColumnText(column));
+    default: return std::nullopt;
+  }
 }
 
 bool IsDamage(const SqliteError& error) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/store/sqlite_database.h"
+#include "engine/store/store_value.h"
 
 namespace engine::store_schema {
 
@@ -18,6 +19,9 @@ std::optional<std::string> FindUnusableReason(SqliteDatabase& db);
 void ConfigureDurability(SqliteDatabase& db);
 
 void CreateTables(SqliteDatabase& db);
+
+// A row's value as the store keeps it; nothing for a value this build would not have written.
+std::optional<StoreValue> ReadValue(const Statement& row, int column);
 
 // SQLite's verdict that the bytes are not a sound database, as opposed to trouble reaching them.
 bool IsDamage(const SqliteError& error);

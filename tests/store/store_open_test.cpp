@@ -15,6 +15,8 @@ namespace {
 using engine::LogCapture;
 using engine::PersistentStore;
 using engine::SqliteDatabase;
+using engine::StoreEntry;
+using engine::StoreValue;
 namespace fs = std::filesystem;
 
 class StoreOpenTest : public store_test::StoreTest {};
@@ -35,6 +37,7 @@ TEST_F(StoreOpenTest, MissingFoldersAreCreated) {
 struct UnusableCase {
   const char* name;
   void (*make)(const fs::path& file);
+  std::vector<StoreEntry> carried = {};  // what the fresh store keeps of the damaged one
 };
 
 void MakeStoreWithManyRows(const fs::path& file) {
@@ -79,7 +82,8 @@ const UnusableCase kUnusable[] = {
        std::string bytes = store_test::ReadBytes(file);
        std::fill(bytes.end() - 4096 * 3, bytes.end(), '\x55');
        store_test::WriteBytes(file, bytes);
-     }},
+     },
+     {{"level", 3}}},
     {"OtherDatabase",
      [](const fs::path& file) {
        SqliteDatabase::Open(file).Exec("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
@@ -100,7 +104,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreStarts) {
   LogCapture log;
   auto store = PersistentStore::Open(StoreFile());
   ASSERT_TRUE(store->IsPersistent());
-  EXPECT_TRUE(store->Entries().empty());
+  EXPECT_EQ(store->Entries(), GetParam().carried);
 
   const auto moved = store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-");
   ASSERT_EQ(moved.size(), 1u);
@@ -110,18 +114,43 @@ TEST_P(UnusableFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreStarts) {
   EXPECT_NE(log.Lines()[0].find(StoreFile().string()), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find((Folder() / moved[0]).string()), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find("not a usable store"), std::string::npos) << log.Lines()[0];
+  EXPECT_EQ(log.Lines()[0].find("carrying over") != std::string::npos, !GetParam().carried.empty()) << log.Lines()[0];
   EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos) << log.Lines()[0];
 
   store->SetInt("level", 4);
   store.reset();
   log.Clear();
   EXPECT_EQ(PersistentStore::Open(StoreFile())->GetInt("level"), 4);
+  EXPECT_EQ(store_test::ReadBytes(Folder() / moved[0]), original) << "reading what it could left the file as it was";
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, testing::ValuesIn(kUnusable),
                          store_test::CaseName{});
+
+TEST_F(StoreOpenTest, TheRowsBeforeTheDamageAreCarriedOverExactly) {
+  MakeStoreWithManyRows(StoreFile());
+  // Scribble over the page that holds row 250 (its key, then its value of q's).
+  std::string bytes = store_test::ReadBytes(StoreFile());
+  const std::size_t row = bytes.find("key0250" + std::string(20, 'q'));
+  ASSERT_NE(row, std::string::npos);
+  const std::size_t page = row / 4096 * 4096;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page), bytes.begin() + static_cast<std::ptrdiff_t>(page + 4096), '\x55');
+  store_test::WriteBytes(StoreFile(), bytes);
+
+  auto store = PersistentStore::Open(StoreFile());
+  const std::vector<StoreEntry> entries = store->Entries();
+  EXPECT_GT(entries.size(), 200u);
+  EXPECT_LE(entries.size(), 250u);
+  for (const StoreEntry& e : entries) {
+    const int i = std::stoi(e.key.substr(3));
+    EXPECT_EQ(e.value, StoreValue(std::string(200, static_cast<char>('a' + i % 26)))) << e.key;
+  }
+  store.reset();
+  EXPECT_EQ(PersistentStore::Open(StoreFile())->Entries(), entries) << "carried over for good";
+  EXPECT_TRUE(store_test::NamesStartingWith(fs::temp_directory_path(), "parents-salvage-").empty());
+}
 
 TEST_F(StoreOpenTest, ALeftoverJournalGoesAsideWithTheDamagedFile) {
   store_test::WriteBytes(StoreFile(), std::string(4096, '\x5a'));
