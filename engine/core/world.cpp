@@ -285,7 +285,18 @@ void World::EndFrame() {
 
 void World::SetPaused(bool paused) {
   if (paused) input_.ReleaseAll();
-  ForEachTicking("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+  // Every live behaviour hears it, ticking or not, started or not: a pause is
+  // the last chance to save before the system may stop the game. Gathered
+  // first, as a hook may destroy or switch off others.
+  std::vector<Handle<Behaviour>> live;
+  for (const auto& object : objects_)
+    for (const auto& component : object->components())
+      if (component->live_ && !component->destroyed_) live.push_back(component->handle<Behaviour>());
+  for (const Handle<Behaviour>& h : live) {
+    Behaviour* b = h.get();
+    if (!b || !b->live_) continue;
+    Guarded(b->name(), "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  }
 }
 
 RoutineId World::StartAsync(Routine routine, std::string label) {

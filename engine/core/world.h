@@ -76,7 +76,7 @@ class World {
     Step(realSeconds);
     EndFrame();
   }
-  void SetPaused(bool paused);  // forwarded to every behaviour's OnApplicationPause
+  void SetPaused(bool paused);  // forwarded to every live behaviour's OnApplicationPause
 
   // Routines.
   RoutineScheduler& routines() { return *scheduler_; }

@@ -156,6 +156,28 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsStartUntilEnabled) {
   EXPECT_EQ(trace, (std::vector<std::string>{"o.OnEnable", "o.Start", "o.Update"}));
 }
 
+class PauseListener : public Behaviour {
+ public:
+  std::vector<bool> heard;
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+
+ protected:
+  bool WantsTick() const override { return false; }
+};
+
+TEST_F(LifecycleTest, APauseReachesEveryLiveBehaviourTickingOrNotStartedOrNot) {
+  auto* quiet = world.CreateObject("quiet")->AddComponent<PauseListener>();
+  world.Frame(1 / 60.0);
+  auto* fresh = world.CreateObject("fresh")->AddComponent<PauseListener>();  // not started yet
+  auto* off = world.CreateObject("off")->AddComponent<PauseListener>();
+  off->SetEnabled(false);
+  world.SetPaused(true);
+  world.SetPaused(false);
+  EXPECT_EQ(quiet->heard, (std::vector<bool>{true, false}));
+  EXPECT_EQ(fresh->heard, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(off->heard.empty());
+}
+
 TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenButKeepsTheirOwnFlag) {
   GameObject* parent = world.CreateObject("p");
   GameObject* child = world.CreateObject("c", &parent->transform());
