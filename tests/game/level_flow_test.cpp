@@ -70,7 +70,14 @@ TEST(LevelWrapTest, AfterOnePassEntriesOneToNineRepeat) {
   EXPECT_THROW(Gamemanager::WrapLevel(1, 1), std::out_of_range);
 }
 
+TEST_F(LevelFlowTest, NoBonusIsOfferedWhileTheGameHasNoBonusLevelToLoad) {
+  Prefs::SetInt("multi_level", 4);
+  LoadGame();
+  EXPECT_FALSE(BonusQueued());
+}
+
 TEST_F(LevelFlowTest, TheBonusOfferComesOnTheFifthLevelButNotAfterARestartOrItsBonus) {
+  world->RegisterScene(Scenes::kBonus, [] {});
   Prefs::SetInt("multi_level", 4);
   LoadGame();
   EXPECT_TRUE(BonusQueued());
