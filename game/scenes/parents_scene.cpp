@@ -18,6 +18,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/scenes/scene_loader.h"
 #include "game/utilities/main_camera_position_set.h"
+#include "game/utilities/cover_camera_view.h"
 #include "game/utilities/match_width.h"
 #include "meta/coins/coin_views.h"
 #include "ui/emoji/emoji_meter_view.h"
@@ -32,7 +33,12 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr float kSceneWidth = 10;
+// The width our levels are laid out in: what a 9:16 phone shows at the
+// camera's least half-height of 10. Taller phones (20:9) fit this width too
+// and show more sky and ground instead of cutting the rows of faces. (Art is
+// rasterised for a half-height of 10, so there it is drawn a little smaller,
+// never blown up.)
+constexpr float kSceneWidth = 11.25f;
 constexpr int kMarkers = 5;  // the longest row the level lists hold
 
 // ---- world ----------------------------------------------------------------
@@ -53,9 +59,11 @@ void MakeBackground(engine::GameObject& camera) {
   if (!art::Installed()) return;
   engine::GameObject* bg = engine::GameObject::Create("Background", &camera.transform());
   bg->transform().SetLocalPosition({0, 0, 60});
+  constexpr glm::vec2 kSize{13.5f, 24.f};
   auto* sprite = bg->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = art::Sprites().World("art/ui/background_game.svg", {13.5f, 24.f});
+  sprite->sprite = art::Sprites().World("art/ui/background_game.svg", kSize);
   sprite->sortingOrder = -1000;
+  bg->AddComponent<CoverCameraView>()->artSize = kSize;
 }
 
 engine::GameObject* MakeConfetti(engine::GameObject& camera) {

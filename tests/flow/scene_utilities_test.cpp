@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/utilities/button_sprite.h"
+#include "game/utilities/cover_camera_view.h"
 #include "game/utilities/helper.h"
 #include "game/utilities/match_width.h"
 #include "game/utilities/object_pooler.h"
@@ -50,6 +51,25 @@ TEST_F(SceneUtilitiesTest, MatchWidthNeverShowsLessThanTenUnitsOfHalfHeight) {
     EXPECT_NEAR(camera->orthographicSize, std::max(10.f, c.size), 1e-3) << c.w << "x" << c.h;
     EXPECT_EQ(fit->camera(), camera);
     world.DestroyImmediate(fit);
+  }
+}
+
+TEST_F(SceneUtilitiesTest, ABackdropCoversTheViewOfEveryScreenShape) {
+  struct Case {
+    int w, h;
+    float size, scale;
+  };
+  GameObject* backdrop = world.CreateObject("Backdrop");
+  backdrop->transform().SetParent(&cameraObject->transform(), false);
+  backdrop->AddComponent<CoverCameraView>()->artSize = {13.5f, 24.f};
+  for (Case c : {Case{1080, 1920, 10, 1.f},           // drawn for this: as drawn
+                 Case{1080, 2400, 12.5f, 25.f / 24},  // a tall phone: cover the height
+                 Case{1536, 2048, 10, 15.f / 13.5f}}) {  // a tablet: cover the width
+    world.screen().Resize(c.w, c.h);
+    camera->orthographicSize = c.size;
+    world.Frame(1.0 / 60);
+    EXPECT_NEAR(backdrop->transform().localScale().x, c.scale, 1e-4) << c.w << "x" << c.h;
+    EXPECT_NEAR(backdrop->transform().localScale().y, c.scale, 1e-4) << c.w << "x" << c.h;
   }
 }
 
