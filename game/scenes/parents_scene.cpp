@@ -33,12 +33,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-// The width our levels are laid out in: what a 9:16 phone shows at the
-// camera's least half-height of 10. Taller phones (20:9) fit this width too
-// and show more sky and ground instead of cutting the rows of faces. (Art is
-// rasterised for a half-height of 10, so there it is drawn a little smaller,
-// never blown up.)
-constexpr float kSceneWidth = 11.25f;
 constexpr int kMarkers = 5;  // the longest row the level lists hold
 
 // ---- world ----------------------------------------------------------------
@@ -49,7 +43,7 @@ engine::GameObject* MakeCamera() {
   cam->transform().SetPosition({0, 0, -10});
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->backgroundColor = engine::Color::Hex(0xd3efff);
-  cam->AddComponent<MatchWidth>()->sceneWidth = kSceneWidth;
+  cam->AddComponent<MatchWidth>()->sceneWidth = MatchWidth::kLaidOutWidth;
   cam->AddComponent<CamMovement>();
   cam->AddComponent<MainCameraPositionSet>();
   return cam;

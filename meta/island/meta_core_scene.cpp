@@ -1,5 +1,6 @@
 #include "meta/island/meta_core_scene.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
 #include "game/utilities/main_camera_position_set.h"
+#include "game/utilities/match_width.h"
 #include "game/utilities/particles_spawner.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/island/hold_input.h"
@@ -41,12 +43,18 @@ class BuildScope {
   engine::World& world_;
 };
 
+// The islands keep the levels' laid-out width: a tall phone sees the whole
+// island, with more sky and sea around it.
+float CameraSizeFor(const engine::Screen& screen) {
+  return std::max(kCameraSize, MatchWidth::OrthographicSizeFor(MatchWidth::kLaidOutWidth, screen));
+}
+
 engine::Camera& MakeCamera() {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
   object->SetTag("MainCamera");
   object->transform().SetPosition({0, 0, -10});
   auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographicSize = kCameraSize;
+  camera->orthographicSize = CameraSizeFor(engine::World::Current().screen());
   camera->backgroundColor = engine::Color::Hex(0x49cde0);
   object->AddComponent<MainCameraPositionSet>();
   return *camera;
@@ -155,7 +163,8 @@ void BuildMetaCoreScene() {
     MetaCoreSetup setup;
     setup.catalogue = LoadIslandCatalogue(art::ContentDir() / "islands" / "islands.json");
     LibraryIslandSprites sprites(art::Sprites());
-    std::vector<engine::SpriteRequest> requests = SeaSpriteRequests(engine::World::Current().screen(), kCameraSize);
+    std::vector<engine::SpriteRequest> requests = SeaSpriteRequests(engine::World::Current().screen(),
+                                                                  CameraSizeFor(engine::World::Current().screen()));
     for (const IslandData& data : setup.catalogue.islands) {
       const auto more = IslandSpriteRequests(data, setup.catalogue, setup.layout);
       requests.insert(requests.end(), more.begin(), more.end());

@@ -2,12 +2,15 @@
 // chooser, an object half built during a hold, and a finished island.
 #include <gtest/gtest.h>
 
+#include "engine/core/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "engine/render/particle_system.h"
 #include "meta/island/filler_marker.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island.h"
 #include "meta/island/main_meta_controller.h"
+#include "meta/island/renderer_looks.h"
 #include "tests/island/island_test_support.h"
 
 namespace {
@@ -31,6 +34,28 @@ double ChangedShare(const std::vector<std::uint8_t>& a, const std::vector<std::u
     changed += d > 24;
   }
   return static_cast<double>(changed) / static_cast<double>(a.size() / 4);
+}
+
+TEST(IslandScreens, ATallPhoneSeesTheWholeIsland) {
+  struct Case {
+    int w, h;
+    float halfHeight;
+  };
+  for (Case c : {Case{1080, 1920, 10}, Case{1080, 2400, 12.5f}}) {
+    IslandWorld w;
+    w.world->screen().Resize(c.w, c.h);
+    w.BuildFromContent();
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->orthographicSize, c.halfHeight, 1e-4) << c.w << "x" << c.h;
+    const float halfWidth = camera->orthographicSize * camera->aspect();
+    for (const engine::SpriteRenderer* r : w.island(0).gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+      glm::vec3 lo, hi;
+      island::ContentBounds(*r, lo, hi);
+      EXPECT_GE(lo.x, -halfWidth) << r->name() << " at " << c.w << "x" << c.h;
+      EXPECT_LE(hi.x, halfWidth) << r->name() << " at " << c.w << "x" << c.h;
+    }
+  }
 }
 
 TEST(IslandScreenshots, ChooserShowsTheIslandWithItsControls) {
