@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/guard.h"
+#include "engine/core/send_to_behaviours.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -56,34 +56,8 @@ GameObject* Physics::ObjectUnderPointer(glm::vec2 screen) const {
   return best;
 }
 
-namespace {
-template <typename F>
-void SendToBehaviours(GameObject& o, const char* hook, F&& f) {
-  auto components = o.components();
-  for (auto& c : components)
-    if (c->isActiveAndEnabled()) Guarded(o.name(), hook, [&] { f(*c); });
-}
-}  // namespace
-
 void Physics::BeforeUpdate() {
-  const Input& in = World::Current().input();
-  if (in.GetMouseButtonDown()) {
-    pressed_ = nullptr;
-    if (GameObject* o = ObjectUnderPointer(in.mousePosition())) {
-      pressed_ = o->handle();
-      SendToBehaviours(*o, "OnPointerDown", [](Behaviour& b) { b.OnPointerDown(); });
-    }
-  }
-  if (GameObject* o = pressed_.get(); o && in.GetMouseButton() && !in.GetMouseButtonDown())
-    SendToBehaviours(*o, "OnPointerDrag", [](Behaviour& b) { b.OnPointerDrag(); });
-  if (in.GetMouseButtonUp()) {
-    if (GameObject* o = pressed_.get()) {
-      SendToBehaviours(*o, "OnPointerUp", [](Behaviour& b) { b.OnPointerUp(); });
-      if (pressed_.get() == o && ObjectUnderPointer(in.mousePosition()) == o)
-        SendToBehaviours(*o, "OnPointerClick", [](Behaviour& b) { b.OnPointerClick(); });
-    }
-    pressed_ = nullptr;
-  }
+  pointer_.Route(World::Current().input(), [this](glm::vec2 at) { return ObjectUnderPointer(at); });
 }
 
 void Physics::FixedStep() { UpdateTriggers(); }
@@ -130,6 +104,6 @@ void Physics::UpdateTriggers() {
                   overlaps_.end());
 }
 
-void Physics::OnSceneUnloaded() { pressed_ = nullptr; }
+void Physics::OnSceneUnloaded() { pointer_.Clear(); }
 
 }  // namespace engine

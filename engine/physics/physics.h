@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world_system.h"
+#include "engine/input/pointer_router.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class Physics : public WorldSystem {
   void BeforeUpdate() override;
   void OnSceneUnloaded() override;
 
-  GameObject* pointerTarget() const { return pressed_.get(); }
+  GameObject* pointerTarget() const { return pointer_.pressed(); }
 
  private:
   GameObject* ObjectUnderPointer(glm::vec2 screen) const;
@@ -48,7 +49,7 @@ class Physics : public WorldSystem {
 
   std::vector<Collider*> colliders_;
   std::vector<Picker> pickers_;
-  Handle<GameObject> pressed_;
+  PointerRouter pointer_;
   struct Overlap {
     Handle<Collider> a, b;
     bool seen = false;

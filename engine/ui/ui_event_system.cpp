@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/guard.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
@@ -34,13 +33,6 @@ bool HasPointerTarget(const GameObject& o) {
   for (const auto& c : o.components())
     if (dynamic_cast<const PointerTarget*>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
-}
-
-template <typename F>
-void SendToBehaviours(GameObject& o, const char* hook, F&& f) {
-  auto components = o.components();  // a copy: hooks may add or remove components
-  for (auto& c : components)
-    if (c->isActiveAndEnabled()) Guarded(o.name(), hook, [&] { f(*c); });
 }
 
 }  // namespace
@@ -157,26 +149,8 @@ void UiEventSystem::RefreshLayout() {
 
 void UiEventSystem::BeforeUpdate() {
   RefreshLayout();
-  const Input& in = world_.input();
-  const glm::vec2 at = in.mousePosition();
-  if (in.GetMouseButtonDown()) {
-    pressed_ = nullptr;
-    if (GameObject* o = TargetAt(at)) {
-      pressTakenFrame_ = world_.time().frameCount();
-      pressed_ = o->handle();
-      SendToBehaviours(*o, "OnPointerDown", [](Behaviour& b) { b.OnPointerDown(); });
-    }
-  }
-  if (GameObject* o = pressed_.get(); o && in.GetMouseButton() && !in.GetMouseButtonDown())
-    SendToBehaviours(*o, "OnPointerDrag", [](Behaviour& b) { b.OnPointerDrag(); });
-  if (in.GetMouseButtonUp()) {
-    if (GameObject* o = pressed_.get()) {
-      SendToBehaviours(*o, "OnPointerUp", [](Behaviour& b) { b.OnPointerUp(); });
-      if (pressed_.get() == o && TargetAt(at) == o)
-        SendToBehaviours(*o, "OnPointerClick", [](Behaviour& b) { b.OnPointerClick(); });
-    }
-    pressed_ = nullptr;
-  }
+  if (pointer_.Route(world_.input(), [this](glm::vec2 at) { return TargetAt(at); }))
+    pressTakenFrame_ = world_.time().frameCount();
 }
 
 }  // namespace engine::ui

@@ -24,6 +24,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/world_system.h"
+#include "engine/input/pointer_router.h"
 
 namespace engine {
 class Behaviour;
@@ -61,7 +62,7 @@ class UiEventSystem : public WorldSystem {
   // The object a press at this point would go to, or null.
   GameObject* TargetAt(glm::vec2 screen) const;
   // The object the held pointer went down on, while it is held.
-  GameObject* pressedObject() const { return pressed_.get(); }
+  GameObject* pressedObject() const { return pointer_.pressed(); }
 
   // Safe areas and layout groups, kept while they are enabled so the
   // refresh need not search the interface for them every frame.
@@ -73,7 +74,7 @@ class UiEventSystem : public WorldSystem {
 
   void BeforeUpdate() override;
   void LateUpdate() override { RefreshLayout(); }
-  void OnSceneUnloaded() override { pressed_ = nullptr; }
+  void OnSceneUnloaded() override { pointer_.Clear(); }
 
  private:
   struct Entry {
@@ -93,7 +94,7 @@ class UiEventSystem : public WorldSystem {
   std::vector<Entry> canvases_;
   std::vector<LayoutEntry> layouts_;
   unsigned long long nextSequence_ = 0;
-  Handle<GameObject> pressed_;
+  PointerRouter pointer_;
   long long pressTakenFrame_ = -1;
 };
 
