@@ -1,9 +1,7 @@
 #include "tests/island/island_test_support.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "backend/sdl/offscreen_renderer.h"
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +14,7 @@
 #include "meta/island/island_sprites.h"
 #include "platform/desktop_analytics_client.h"
 #include "services/analytics.h"
+#include "tests/support/screenshot.h"
 
 namespace island_test {
 
@@ -149,16 +148,7 @@ std::vector<std::string> IslandWorld::AnalyticsEvents() const {
 }
 
 std::vector<std::uint8_t> IslandWorld::Screenshot(const std::string& name) {
-  engine::OffscreenRenderer offscreen;
-  EXPECT_TRUE(offscreen.Init(kWidth, kHeight));
-  offscreen.Draw(*world);
-  if (const char* dir = std::getenv("PARENTS_SCREENSHOT_DIR")) {
-    std::filesystem::create_directories(dir);
-    offscreen.SaveLastFrame(std::filesystem::path(dir) / (name + ".png"));
-  }
-  std::vector<std::uint8_t> rgba;
-  EXPECT_TRUE(offscreen.device().ReadPixels(rgba));
-  return rgba;
+  return test_support::Screenshot(*world, kWidth, kHeight, name);
 }
 
 }  // namespace island_test

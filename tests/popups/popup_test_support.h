@@ -4,12 +4,9 @@
 // backend would, and screenshots through the software renderer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "backend/sdl/offscreen_renderer.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -19,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
+#include "tests/support/screenshot.h"
 #include "ui/kit/kit.h"
 
 namespace popup_test {
@@ -77,16 +75,7 @@ class PopupWorld {
 
   // Draws the current frame; writes it under $PARENTS_SCREENSHOT_DIR when set.
   std::vector<std::uint8_t> Screenshot(const std::string& name) {
-    engine::OffscreenRenderer offscreen;
-    EXPECT_TRUE(offscreen.Init(kWidth, kHeight));
-    offscreen.Draw(world);
-    if (const char* dir = std::getenv("PARENTS_SCREENSHOT_DIR")) {
-      std::filesystem::create_directories(dir);
-      offscreen.SaveLastFrame(std::filesystem::path(dir) / (name + ".png"));
-    }
-    std::vector<std::uint8_t> rgba;
-    EXPECT_TRUE(offscreen.device().ReadPixels(rgba));
-    return rgba;
+    return test_support::Screenshot(world, kWidth, kHeight, name);
   }
 
   engine::World world;
