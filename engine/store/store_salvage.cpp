@@ -20,7 +20,8 @@ class ScratchCopy {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
     if (error) return;
-    path_ = folder / fmt::format("parents-salvage-{}-{}", ::getpid(), reinterpret_cast<std::uintptr_t>(this));
+    static int made = 0;  // the store is used from one thread
+    path_ = folder / fmt::format("parents-salvage-{}-{}", ::getpid(), ++made);
     std::filesystem::copy_file(file, path_, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
       path_.clear();

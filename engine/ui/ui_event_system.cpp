@@ -114,9 +114,12 @@ bool UiEventSystem::CoversForWorld(glm::vec2 screen) const {
   return pressTakenFrame_ == world_.time().frameCount() || IsPointerOverUi(screen);
 }
 
-void UiEventSystem::RegisterLayout(Behaviour& element) {
+void UiEventSystem::RegisterLayout(SafeArea& area) { AddLayout(area, true); }
+void UiEventSystem::RegisterLayout(LayoutGroup& group) { AddLayout(group, false); }
+
+void UiEventSystem::AddLayout(Behaviour& element, bool safeArea) {
   UnregisterLayout(element);
-  layouts_.push_back({element.handle<Behaviour>()});
+  layouts_.push_back({element.handle<Behaviour>(), safeArea});
 }
 
 void UiEventSystem::UnregisterLayout(Behaviour& element) {
@@ -129,21 +132,19 @@ void UiEventSystem::RefreshLayout() {
   for (LayoutEntry& e : layouts_) {
     int depth = 0;
     for (const Transform* t = e.element.get()->transform().parent(); t; t = t->parent()) ++depth;
-    e.order = depth * 2 + (dynamic_cast<SafeArea*>(e.element.get()) ? 0 : 1);
+    e.order = depth * 2 + (e.safeArea ? 0 : 1);
   }
   std::stable_sort(layouts_.begin(), layouts_.end(),
                    [](const LayoutEntry& a, const LayoutEntry& b) { return a.order < b.order; });
-  // A refresh may enable or disable elements: walk a copy.
-  std::vector<Handle<Behaviour>> elements;
-  elements.reserve(layouts_.size());
-  for (const LayoutEntry& e : layouts_) elements.push_back(e.element);
-  for (const Handle<Behaviour>& h : elements) {
-    Behaviour* element = h.get();
+  // A refresh may enable or disable elements, which edits the list: walk a copy.
+  const std::vector<LayoutEntry> entries = layouts_;
+  for (const LayoutEntry& e : entries) {
+    Behaviour* element = e.element.get();
     if (!element || !element->isActiveAndEnabled()) continue;
-    if (auto* safe = dynamic_cast<SafeArea*>(element))
-      safe->Refresh();
-    else if (auto* layout = dynamic_cast<LayoutGroup*>(element))
-      layout->Apply();
+    if (e.safeArea)
+      static_cast<SafeArea*>(element)->Refresh();
+    else
+      static_cast<LayoutGroup*>(element)->Apply();
   }
 }
 

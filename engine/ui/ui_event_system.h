@@ -36,6 +36,8 @@ namespace engine::ui {
 
 class Canvas;
 class Graphic;
+class LayoutGroup;
+class SafeArea;
 
 struct UiHit {
   Graphic* graphic = nullptr;
@@ -66,7 +68,8 @@ class UiEventSystem : public WorldSystem {
 
   // Safe areas and layout groups, kept while they are enabled so the
   // refresh need not search the interface for them every frame.
-  void RegisterLayout(Behaviour& element);
+  void RegisterLayout(SafeArea& area);
+  void RegisterLayout(LayoutGroup& group);
   void UnregisterLayout(Behaviour& element);
   // Brings safe areas and layout groups up to date, parents before children
   // and, on one object, the safe area before the layout.
@@ -83,8 +86,10 @@ class UiEventSystem : public WorldSystem {
   };
   struct LayoutEntry {
     Handle<Behaviour> element;
-    int order = 0;  // refreshed each time: depth in the hierarchy, twice, plus one for a layout group
+    bool safeArea = false;  // else a layout group
+    int order = 0;          // refreshed each time: depth in the hierarchy, twice, plus one for a layout group
   };
+  void AddLayout(Behaviour& element, bool safeArea);
   // What Physics is told: the UI covers a point if an element is there now,
   // or if the UI took this frame's press (the element may have closed itself).
   bool CoversForWorld(glm::vec2 screen) const;

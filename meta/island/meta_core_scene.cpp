@@ -1,6 +1,5 @@
 #include "meta/island/meta_core_scene.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -46,7 +45,7 @@ class BuildScope {
 // The islands keep the levels' laid-out width: a tall phone sees the whole
 // island, with more sky and sea around it.
 float CameraSizeFor(const engine::Screen& screen) {
-  return std::max(kCameraSize, MatchWidth::OrthographicSizeFor(MatchWidth::kLaidOutWidth, screen));
+  return MatchWidth::OrthographicSizeFor(MatchWidth::kLaidOutWidth, screen);
 }
 
 engine::Camera& MakeCamera() {

@@ -27,7 +27,7 @@ namespace island {
 class IslandSprites;
 
 inline constexpr float kIslandRowY = -0.45f;  // world height of the islands' centres
-inline constexpr float kCameraSize = 10;     // least orthographic size, as in the levels
+inline constexpr float kCameraSize = 10;     // least orthographic size, which the art is rasterised for
 
 struct MetaCoreSetup {
   IslandCatalogue catalogue;
