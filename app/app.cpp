@@ -23,7 +23,7 @@
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"

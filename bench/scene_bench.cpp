@@ -23,7 +23,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "game/scenes/game_scenes.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 #include "meta/island/main_meta_controller.h"

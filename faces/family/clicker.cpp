@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "faces/family/face.h"
 #include "faces/family/family_effects.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 namespace faces {
 

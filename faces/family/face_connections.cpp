@@ -9,7 +9,7 @@
 #include "faces/family/family_level_generator.h"
 #include "faces/family/family_manager.h"
 #include "game/utilities/helper.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 namespace faces {
 namespace {

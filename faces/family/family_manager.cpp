@@ -2,7 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
-#include "game/flow/gamemanager.h"
+#include "game/seam/level_result.h"
+#include "game/utilities/helper.h"
 
 namespace faces {
 
@@ -26,18 +27,18 @@ FamilyManager* FamilyManager::For(const engine::GameObject& object) {
 void FamilyManager::Start() {
   StartTutorialFromFlow();
   TutorialOn = true;
-  equals = Gamemanager::FindTagWithinChildren(gameObject(), "EQUALS");
+  equals = Helper::FindTagWithinChildren(gameObject(), "EQUALS");
 }
 
 void FamilyManager::StartTutorialFromFlow() {
-  const Gamemanager* flow = Gamemanager::Instance;
+  const LevelResult* flow = LevelResult::Current();
   if (!flow) return;
-  if (!flow->restarrOff && !flow->MultiLevelOn && !levels.empty()) {
+  if (!flow->IsRestartOff() && !flow->IsMultiLevelOn() && !levels.empty()) {
     const int i = engine::Prefs::GetInt(kFamilyLevelKey, 0);
     levels.at(static_cast<std::size_t>(i))->SetActive(true);
     if (tutorial) tutorial->SetActive(i == 0);
   }
-  if (flow->MultiLevelOn && engine::Prefs::GetInt("multi_level", 0) == 0 && tutorial) tutorial->SetActive(true);
+  if (flow->IsMultiLevelOn() && engine::Prefs::GetInt("multi_level", 0) == 0 && tutorial) tutorial->SetActive(true);
 }
 
 void FamilyManager::Update() {
@@ -47,7 +48,7 @@ void FamilyManager::Update() {
 }
 
 engine::GameObject& FamilyManager::StampParent() {
-  if (Gamemanager::Instance && Gamemanager::Instance->currentLevel) return *Gamemanager::Instance->currentLevel;
+  if (const LevelResult* flow = LevelResult::Current(); flow && flow->CurrentLevel()) return *flow->CurrentLevel();
   return gameObject();
 }
 
@@ -69,14 +70,14 @@ void FamilyManager::Win() {
   const int i = engine::Prefs::GetInt(kFamilyLevelKey, 0);
   const int last = static_cast<int>(levels.size()) - 1;
   engine::Prefs::SetInt(kFamilyLevelKey, i < last ? i + 1 : kFamilyLevelAfterLast);
-  if (Gamemanager::Instance) Gamemanager::Instance->Win();
+  LevelResult::ReportWin();
 }
 
 void FamilyManager::Fail() {
   result_ = Result::Lost;
   Stamp(fail_stamp);
   SetEqualsSprite(wrong_equals);
-  if (Gamemanager::Instance) Gamemanager::Instance->Lose();
+  LevelResult::ReportLose();
 }
 
 }  // namespace faces

@@ -7,7 +7,7 @@
 #include "faces/family/family_level_builder.h"
 #include "faces/family/family_solver.h"
 #include "game/art/game_art.h"
-#include "game/flow/level_catalogue.h"
+#include "game/seam/level_types.h"
 
 namespace faces {
 

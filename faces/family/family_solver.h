@@ -8,7 +8,7 @@
 
 #include "faces/model/family_level.h"
 #include "faces/model/level_generator.h"
-#include "game/autoplay/level_solver.h"
+#include "game/seam/level_solver.h"
 
 namespace faces {
 

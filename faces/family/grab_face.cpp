@@ -9,9 +9,9 @@
 #include "faces/family/face.h"
 #include "faces/family/family_manager.h"
 #include "faces/family/sprite_outline.h"
-#include "game/flow/gamemanager.h"
+#include "game/seam/level_result.h"
 #include "game/utilities/helper.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 namespace faces {
 namespace {
@@ -31,7 +31,7 @@ void GrabFace::Update() {
 }
 
 bool GrabFace::InputBlocked() const {
-  if (Gamemanager::Instance && Gamemanager::Instance->End) return true;
+  if (const LevelResult* flow = LevelResult::Current(); flow && flow->IsOver()) return true;
   // A finished sub-level of a row stays on screen while the camera moves on.
   const FamilyManager* manager = FamilyManager::For(gameObject());
   return manager && manager->finished();

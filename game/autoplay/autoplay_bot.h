@@ -9,7 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/input/input.h"
-#include "game/autoplay/level_solver.h"
+#include "game/seam/level_solver.h"
 
 class Gamemanager;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/gamemanager.h"
-#include "game/launch/ab_test_manager.h"
+#include "game/managers/ab_test_manager.h"
 #include "meta/coins/coin_manager.h"
 #include "platform/desktop_haptics.h"
 #include "platform/platform_services.h"

@@ -9,12 +9,13 @@
 #include "engine/store/prefs.h"
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
-#include "game/launch/ab_test_manager.h"
-#include "game/scenes/scene_names.h"
+#include "game/managers/ab_test_manager.h"
+#include "game/seam/scene_names.h"
+#include "game/utilities/helper.h"
 #include "game/utilities/match_width.h"
-#include "services/analytics.h"
-#include "services/review.h"
-#include "services/vibration_manager.h"
+#include "game/managers/analytics.h"
+#include "game/managers/review.h"
+#include "game/managers/vibration_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/popups/bonus_level_popup.h"
 #include "ui/screens/failed_screen.h"
@@ -77,6 +78,7 @@ void Gamemanager::Awake() {
     width = 1.5f * right - left;
   }
   Instance = this;
+  Provide([self = handle<Gamemanager>()]() -> LevelFlow* { return self.get(); });
   if (!restarrOff) PlaceLevels();
   ShowBonusLevel();
 }
@@ -295,10 +297,5 @@ void Gamemanager::PlayConfetti() {
 }
 
 engine::GameObject* Gamemanager::FindTagWithinChildren(engine::GameObject& parent, std::string_view tag) {
-  for (engine::Transform* child : parent.transform().children()) {
-    if (child->gameObject().CompareTag(tag)) return &child->gameObject();
-    if (child->childCount() > 0)
-      if (engine::GameObject* found = FindTagWithinChildren(child->gameObject(), tag)) return found;
-  }
-  return nullptr;
+  return Helper::FindTagWithinChildren(parent, tag);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the endless sequence of levels in the gameplay scene. Every puzzle and
-// mini-game ends by calling Gamemanager::Instance->Win() or Lose() once; the
-// controller stores the new position, reports it, and hands over to the
-// result screens. The scene is reloaded for every new level.
+// mini-game ends by calling Win() or Lose() once, through the level-result
+// seam (game/seam/level_result.h); the controller stores the new position,
+// reports it, and hands over to the result screens. The scene is reloaded for
+// every new level.
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "game/flow/multi_level.h"
+#include "game/seam/level_result.h"
 
-class Gamemanager : public engine::Behaviour {
+class Gamemanager : public engine::Behaviour, public LevelFlow {
  public:
   // Process-long state: survives reloads of the scene, not app restarts.
   static int LevelLost;
@@ -51,13 +53,21 @@ class Gamemanager : public engine::Behaviour {
   void OnDestroy() override;
 
   // The level result protocol.
-  void Win();
-  void Lose();
+  void Win() override;
+  void Lose() override;
+  bool IsOver() const override { return End; }
+  engine::GameObject* CurrentLevel() const override { return currentLevel; }
+  bool IsMultiLevelOn() const override { return MultiLevelOn; }
+  bool IsRestartOff() const override { return restarrOff; }
+  int LevelIndex() const override { return level; }
 
-  void SkipLevel();
-  void RestartLevel();
-  void LoadAgainLevel();
-  void GoToSagaMap();
+  // What the result screens ask for.
+  int LevelsLost() const override { return LevelLost; }
+  int WrappedLevel() const override { return Level(); }
+  void SkipLevel() override;
+  void RestartLevel() override;
+  void LoadAgainLevel() override;
+  void GoToSagaMap() override;
   // Developer jumps.
   void PreviousLevel();
   void LoadSpecificLevel(int lvl);

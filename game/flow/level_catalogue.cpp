@@ -8,11 +8,6 @@
 
 namespace {
 
-std::map<std::string, LevelBuilder, std::less<>>& Builders() {
-  static std::map<std::string, LevelBuilder, std::less<>> builders;
-  return builders;
-}
-
 std::unique_ptr<LevelCatalogue>& InstalledCatalogue() {
   static std::unique_ptr<LevelCatalogue> catalogue;
   return catalogue;
@@ -55,14 +50,6 @@ MultiLevelsData LoadList(const std::filesystem::path& file, const LevelCatalogue
 }
 
 }  // namespace
-
-void LevelBuilders::Register(const std::string& name, LevelBuilder builder) { Builders()[name] = std::move(builder); }
-bool LevelBuilders::Has(const std::string& name) { return Builders().count(name) > 0; }
-const LevelBuilder& LevelBuilders::Get(const std::string& name) {
-  auto it = Builders().find(name);
-  if (it == Builders().end()) throw std::out_of_range("no level type is called '" + name + "'");
-  return it->second;
-}
 
 LevelCatalogue LevelCatalogue::Load(const std::filesystem::path& contentDir) {
   const std::filesystem::path dir = contentDir / "levels";

@@ -8,7 +8,6 @@
 // record it builds from. Everything is checked when the game loads, so a bad
 // file is reported with its name and field before any level is played.
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,15 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/flow/multi_level.h"
-
-using LevelBuilder = std::function<engine::GameObject*(const nlohmann::json& record, engine::Transform* parent)>;
-
-class LevelBuilders {
- public:
-  static void Register(const std::string& name, LevelBuilder builder);
-  static bool Has(const std::string& name);
-  static const LevelBuilder& Get(const std::string& name);  // throws std::out_of_range
-};
+#include "game/seam/level_types.h"
 
 struct LevelCatalogue {
   static constexpr const char* kVariantFiles[] = {"control.json", "half_breeds_1.json", "half_breeds_2.json"};

@@ -2,11 +2,11 @@
 // Levels come in rows: a multi-level is one or more sub-levels side by side,
 // crossed by the camera one after another. Each variant of the game has its
 // own list of multi-levels.
+#include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
-#include "engine/core/event.h"
 #include "engine/core/world.h"
+#include "game/seam/start_minigame_event.h"
 
 struct MultiLevel {
   std::vector<engine::Template> levels;  // left to right
@@ -15,15 +15,4 @@ struct MultiLevel {
 
 struct MultiLevelsData {
   std::vector<MultiLevel> MultiLevels;
-};
-
-// On the root of a sub-level whose mini-game waits to be started: the level
-// flow raises Event when that sub-level becomes the current one.
-class StartMinigameEvent : public engine::Behaviour {
- public:
-  engine::SafeCallbackList<> Event{"StartMinigameEvent"};
-  void InvokeStartMinigame() { Event.Invoke(); }
-
- protected:
-  bool WantsTick() const override { return false; }
 };

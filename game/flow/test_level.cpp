@@ -3,7 +3,7 @@
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/text/text_label.h"
-#include "game/autoplay/level_solver.h"
+#include "game/seam/level_solver.h"
 #include "game/flow/gamemanager.h"
 #include "game/flow/level_catalogue.h"
 #include "game/utilities/button_sprite.h"

@@ -1,7 +1,7 @@
 #include "game/launch/splash_screen.h"
 
 #include "engine/core/world.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 #include "platform/platform_services.h"
 
 void SplashScreen::Awake() {

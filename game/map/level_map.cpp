@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/map/level_button.h"
 #include "game/map/map_scroller.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 
 namespace ui = engine::ui;
 

@@ -16,7 +16,7 @@
 #include "game/flow/cam_movement.h"
 #include "game/flow/gamemanager.h"
 #include "game/flow/level_catalogue.h"
-#include "game/scenes/scene_loader.h"
+#include "game/utilities/scene_loader.h"
 #include "game/utilities/main_camera_position_set.h"
 #include "game/utilities/cover_camera_view.h"
 #include "game/utilities/match_width.h"

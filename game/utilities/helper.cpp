@@ -8,6 +8,15 @@
 
 namespace Helper {
 
+engine::GameObject* FindTagWithinChildren(engine::GameObject& parent, std::string_view tag) {
+  for (engine::Transform* child : parent.transform().children()) {
+    if (child->gameObject().CompareTag(tag)) return &child->gameObject();
+    if (child->childCount() > 0)
+      if (engine::GameObject* found = FindTagWithinChildren(child->gameObject(), tag)) return found;
+  }
+  return nullptr;
+}
+
 glm::vec3 GetWorldPositionOnPlane(glm::vec2 screenPosition, float z) {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) throw std::runtime_error("GetWorldPositionOnPlane: the scene has no main camera");

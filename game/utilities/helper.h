@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/random/random.h"
 
 namespace Helper {
@@ -26,6 +27,9 @@ std::vector<T>& ShuffleItems(std::vector<T>& list) {
   }
   return list;
 }
+
+// The first object below `parent`, depth first, that carries `tag`.
+engine::GameObject* FindTagWithinChildren(engine::GameObject& parent, std::string_view tag);
 
 bool GetBool(std::string_view name);
 void SetBool(std::string_view name, bool value);

@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/coins/ui_space.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 namespace ui = engine::ui;
 

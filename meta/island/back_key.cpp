@@ -1,7 +1,7 @@
 #include "meta/island/back_key.h"
 
 #include "engine/core/world.h"
-#include "game/scenes/scene_loader.h"
+#include "game/utilities/scene_loader.h"
 #include "meta/island/main_meta_controller.h"
 
 void BackKey::Update() {

@@ -15,8 +15,8 @@
 #include "meta/island/main_meta_controller.h"
 #include "meta/island/meta_events.h"
 #include "meta/island/renderer_looks.h"
-#include "services/analytics.h"
-#include "services/vibration_manager.h"
+#include "game/managers/analytics.h"
+#include "game/managers/vibration_manager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "meta/island/meta_events.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 void IslandCompleteToast::Start() {
   onIslandComplete_.To(MetaEvents::Require(), &MetaEvents::OnIslandComplete, [this] { Play(); });

@@ -9,7 +9,7 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
-#include "game/scenes/scene_loader.h"
+#include "game/utilities/scene_loader.h"
 #include "meta/coins/coin_views.h"
 #include "meta/coins/coins_pool.h"
 #include "meta/island/back_key.h"

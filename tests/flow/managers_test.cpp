@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/managers/manager.h"
-#include "game/scenes/scene_loader.h"
+#include "game/utilities/scene_loader.h"
 
 using namespace engine;
 

@@ -172,7 +172,7 @@ TEST_F(LevelFlowTest, TheWKeyWinsAndSubLevelMarkersFollowTheRow) {
 }  // namespace
 
 #include "game/dev/developer_panel.h"
-#include "game/launch/ab_test_manager.h"
+#include "game/managers/ab_test_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "meta/island/island_part.h"
 #include "meta/island/island_sprites.h"
 #include "platform/desktop_analytics_client.h"
-#include "services/analytics.h"
+#include "game/managers/analytics.h"
 #include "tests/support/screenshot.h"
 
 namespace island_test {

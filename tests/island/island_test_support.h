@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/island/island_sprites.h"
-#include "meta/island/meta_core_scene.h"
+#include "meta/island/meta_core_assembly.h"
 #include "platform/platform_services.h"
 
 class FillerObject;

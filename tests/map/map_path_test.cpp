@@ -9,7 +9,7 @@
 #include "tools/content_check/svg_rules.h"
 #include "engine/render/sprite_library.h"
 #include "game/map/map_art.h"
-#include "game/map/saga_map_scene.h"
+#include "game/scenes/saga_map_scene.h"
 #include "map_test_support.h"
 
 namespace {

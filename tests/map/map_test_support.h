@@ -20,8 +20,8 @@
 #include "game/map/level_button.h"
 #include "game/map/level_map.h"
 #include "game/map/map_scroller.h"
-#include "game/map/saga_map_scene.h"
-#include "game/scenes/scene_names.h"
+#include "game/scenes/saga_map_scene.h"
+#include "game/seam/scene_names.h"
 
 namespace map_test {
 

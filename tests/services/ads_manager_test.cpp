@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/ads_manager.h"
+#include "game/managers/ads_manager.h"
 #include "fake_publisher.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/desktop_haptics.h"

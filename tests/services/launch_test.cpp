@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "game/launch/ab_test_manager.h"
+#include "game/managers/ab_test_manager.h"
 #include "game/launch/splash_screen.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 #include "platform/desktop_analytics_client.h"
 #include "services_fixture.h"
 

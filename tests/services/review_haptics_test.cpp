@@ -2,8 +2,8 @@
 
 #include "platform/desktop_haptics.h"
 #include "platform/desktop_store_review.h"
-#include "services/review.h"
-#include "services/vibration_manager.h"
+#include "game/managers/review.h"
+#include "game/managers/vibration_manager.h"
 #include "services_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tween_animation.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 #include "ui/emoji/emoji_flipbook.h"
 #include "ui/emoji/emoji_progression_manager.h"
 #include "ui/emoji/percent_text.h"

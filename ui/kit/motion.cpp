@@ -4,7 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/tween_animation.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 #include "ui/kit/kit.h"
 
 namespace kit {

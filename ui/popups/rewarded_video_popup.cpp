@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "services/ads_manager.h"
+#include "game/managers/ads_manager.h"
 #include "ui/popups/popup_frame.h"
 
 namespace ui = engine::ui;

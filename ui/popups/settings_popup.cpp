@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/platform_services.h"
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/popups/popup_frame.h"
 

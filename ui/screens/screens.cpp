@@ -2,12 +2,12 @@
 
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
-#include "game/flow/gamemanager.h"
 #include "engine/ui/rect_transform.h"
+#include "game/managers/ads_manager.h"
+#include "game/seam/level_result.h"
 #include "meta/coins/coin_feedback.h"
 #include "meta/coins/coin_manager.h"
 #include "platform/platform_services.h"
-#include "services/ads_manager.h"
 #include "ui/emoji/emoji_progression_widget.h"
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/in_game_screen.h"
@@ -16,7 +16,8 @@
 namespace {
 
 bool MetaTutorialDue() {
-  return engine::Prefs::GetInt("MetaCore", 0) == 0 && Gamemanager::Instance && Gamemanager::Instance->level > 3;
+  const LevelFlow* flow = LevelFlow::Current();
+  return engine::Prefs::GetInt("MetaCore", 0) == 0 && flow && flow->LevelIndex() > 3;
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -37,17 +38,17 @@ void InGameScreen::OnDestroy() {
 
 void InGameScreen::Show() {
   UiWindow::Show();
-  Gamemanager* gm = Gamemanager::Instance;
-  if (levelText && gm) levelText->text = fmt::format("Level {}", gm->level + 1);
-  SetActive(MetaButton, gm && gm->Level() > 0);
+  const LevelFlow* flow = LevelFlow::Current();
+  if (levelText && flow) levelText->text = fmt::format("Level {}", flow->LevelIndex() + 1);
+  SetActive(MetaButton, flow && flow->WrappedLevel() > 0);
   SetActive(HandTutoMeta, MetaTutorialDue());
   if (CoinManager* coins = CoinManager::Instance()) coins->UpdateCoinsUI(coins->balance());
 }
 
 void InGameScreen::Update() {
   UiWindow::Update();
-  Gamemanager* gm = Gamemanager::Instance;
-  SetActive(SkipLevelButton, gm && gm->Level() > 0 && Gamemanager::LevelLost > 0);
+  const LevelFlow* flow = LevelFlow::Current();
+  SetActive(SkipLevelButton, flow && flow->WrappedLevel() > 0 && flow->LevelsLost() > 0);
 }
 
 void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
@@ -63,7 +64,7 @@ void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
 void InGameScreen::SkipLevel() {
   if (AdsManager* ads = AdsManager::Instance())
     ads->ShowRewardedVideo("Skip_RV", [](const platform::RewardPlacement&) {
-      if (Gamemanager::Instance) Gamemanager::Instance->Win();
+      LevelResult::ReportWin();
     });
 }
 
@@ -83,13 +84,13 @@ void FailedScreen::Show() {
 }
 
 void FailedScreen::Restart() {
-  if (Gamemanager::Instance) Gamemanager::Instance->RestartLevel();
+  if (LevelFlow* flow = LevelFlow::Current()) flow->RestartLevel();
 }
 
 void FailedScreen::SkipLevel() {
   if (AdsManager* ads = AdsManager::Instance())
     ads->ShowRewardedVideo("SkipFail_RV", [](const platform::RewardPlacement&) {
-      if (Gamemanager::Instance) Gamemanager::Instance->SkipLevel();
+      if (LevelFlow* flow = LevelFlow::Current()) flow->SkipLevel();
     });
 }
 
@@ -110,7 +111,7 @@ void VictoryScreen::Show() {
   SetActive(MoreIQButton, true);
   SetActive(NoThanksButton, true);
   SetActive(HandTutoMeta, MetaTutorialDue());
-  const int finished = Gamemanager::Instance ? Gamemanager::Instance->level : 0;
+  const int finished = LevelFlow::Current() ? LevelFlow::Current()->LevelIndex() : 0;
   if (levelTitleText) levelTitleText->text = fmt::format("LEVEL {}", finished + 1);
   if (coinText) coinText->text = fmt::format("+{}", coinsForWin);
   // Both sequences belong to the screen: leaving it (a scene load) ends them.
@@ -152,12 +153,12 @@ bool VictoryScreen::GoesToMap(int finishedLevelIndex, int k) {
 
 void VictoryScreen::CompleteLevel() {
   if (CoinManager* coins = CoinManager::Instance()) coins->StopAllUICoins();
-  Gamemanager* gm = Gamemanager::Instance;
-  if (!gm) return;
-  if (GoesToMap(gm->level, levelsToShowSagaMap)) {
-    gm->GoToSagaMap();
+  LevelFlow* flow = LevelFlow::Current();
+  if (!flow) return;
+  if (GoesToMap(flow->LevelIndex(), levelsToShowSagaMap)) {
+    flow->GoToSagaMap();
   } else {
-    gm->LoadAgainLevel();
+    flow->LoadAgainLevel();
   }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_label.h"
-#include "game/flow/gamemanager.h"
+#include "game/utilities/helper.h"
 
 void SubLevelWidget::Setup(LevelWidgetState state) {
   engine::Color tint;
@@ -62,7 +62,7 @@ void MultiLevelUI::SpawnUI(int n) {
 
 namespace {
 engine::SpriteRenderer& InnerCircle(engine::GameObject& circle) {
-  engine::GameObject* inner = Gamemanager::FindTagWithinChildren(circle, "InnerCircle");
+  engine::GameObject* inner = Helper::FindTagWithinChildren(circle, "InnerCircle");
   if (!inner) throw std::runtime_error("circle " + circle.name() + " has no InnerCircle");
   return inner->RequireComponent<engine::SpriteRenderer>();
 }

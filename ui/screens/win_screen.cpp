@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
-#include "game/flow/gamemanager.h"
 #include "ui/screens/sub_level_widget.h"
 
 WinScreen* WinScreen::Instance = nullptr;
@@ -48,8 +47,7 @@ void WinScreen::DisableAll() {
 void WinScreen::Activate(bool Win) {
   isWin = Win;
   if (engine::GameObject* restart = world().FindWithTag("RESTART")) restart->SetActive(false);
-  Gamemanager* gm = Gamemanager::Instance;
-  if (gm && gm->RayCatcher) gm->RayCatcher->SetActive(false);
+  if (rayCatcher) rayCatcher->SetActive(false);
   if (MultiLevelUI::Instance) MultiLevelUI::Instance->gameObject().SetActive(false);
   if (slider) {
     slider->gameObject().SetActive(true);
@@ -58,16 +56,16 @@ void WinScreen::Activate(bool Win) {
   if (Win) {
     SetActive(Like, true);
     SetActive(PS, true);
-    if (gm && gm->LevelText) {
-      gm->LevelText->text = "WIN!";
-      gm->LevelText->color = {0, 1, 0, 1};
+    if (levelText) {
+      levelText->text = "WIN!";
+      levelText->color = {0, 1, 0, 1};
     }
     ActivateSlider(10);
   } else {
     SetActive(Cross, true);
-    if (gm && gm->LevelText) {
-      gm->LevelText->text = "";
-      gm->LevelText->color = {1, 0, 0, 1};
+    if (levelText) {
+      levelText->text = "";
+      levelText->color = {1, 0, 0, 1};
     }
     ActivateSlider(0);
   }

@@ -23,6 +23,11 @@ class WinScreen : public engine::Behaviour {
   Slider* slider = nullptr;
   engine::ui::Text* IQ_text = nullptr;
   bool isWin = false;
+  // The level's own objects that the verdict changes: the flow's ray catcher
+  // (hidden) and its level label ("WIN!" in green, or blank in red). The
+  // scene that builds the screen binds them.
+  engine::GameObject* rayCatcher = nullptr;
+  engine::ui::Text* levelText = nullptr;
 
   void Awake() override;
   void OnDestroy() override;

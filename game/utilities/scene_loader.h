@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/behaviour.h"
-#include "game/scenes/scene_names.h"
+#include "game/seam/scene_names.h"
 
 // Scene switches bound to developer and meta buttons. Survives scene loads;
 // a second loader gives up its behaviour and keeps only its object.

@@ -1,4 +1,4 @@
-#include "meta/island/meta_core_scene.h"
+#include "meta/island/meta_core_assembly.h"
 
 #include <exception>
 #include <optional>
@@ -26,6 +26,12 @@
 
 namespace island {
 
+// The islands keep the levels' laid-out width: a tall phone sees the whole
+// island, with more sky and sea around it.
+float CameraSizeFor(const engine::Screen& screen) {
+  return MatchWidth::OrthographicSizeFor(MatchWidth::kLaidOutWidth, screen);
+}
+
 namespace {
 
 constexpr int kConfettiOrder = 80;
@@ -41,12 +47,6 @@ class BuildScope {
  private:
   engine::World& world_;
 };
-
-// The islands keep the levels' laid-out width: a tall phone sees the whole
-// island, with more sky and sea around it.
-float CameraSizeFor(const engine::Screen& screen) {
-  return MatchWidth::OrthographicSizeFor(MatchWidth::kLaidOutWidth, screen);
-}
 
 engine::Camera& MakeCamera() {
   engine::GameObject* object = engine::GameObject::Create("Main Camera");
@@ -151,27 +151,3 @@ MetaCoreScene BuildMetaCore(const MetaCoreSetup& setup) {
 }
 
 }  // namespace island
-
-void BuildMetaCoreScene() {
-  using namespace island;
-  if (!art::Installed()) {
-    engine::Log::Error("MetaCore: no sprite library is installed, so the island scene cannot be drawn");
-    return;
-  }
-  try {
-    MetaCoreSetup setup;
-    setup.catalogue = LoadIslandCatalogue(art::ContentDir() / "islands" / "islands.json");
-    LibraryIslandSprites sprites(art::Sprites());
-    std::vector<engine::SpriteRequest> requests = SeaSpriteRequests(engine::World::Current().screen(),
-                                                                  CameraSizeFor(engine::World::Current().screen()));
-    for (const IslandData& data : setup.catalogue.islands) {
-      const auto more = IslandSpriteRequests(data, setup.catalogue, setup.layout);
-      requests.insert(requests.end(), more.begin(), more.end());
-    }
-    sprites.Preload(requests);
-    setup.sprites = &sprites;
-    BuildMetaCore(setup);
-  } catch (const std::exception& e) {
-    engine::Log::Errorf("MetaCore: the island scene could not be built: {}", e.what());
-  }
-}

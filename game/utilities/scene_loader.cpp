@@ -1,4 +1,4 @@
-#include "game/scenes/scene_loader.h"
+#include "game/utilities/scene_loader.h"
 
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"

@@ -2,7 +2,8 @@
 // The island scene, "MetaCore": the islands in a row over the sea, the
 // chooser and filler screens, and the wallet the levels pay into.
 //
-//   world.RegisterScene(Scenes::kMetaCore, BuildMetaCoreScene);
+// The scene "MetaCore" itself is registered from game/scenes/meta_core_scene.cpp,
+// which loads the catalogue and the art and calls BuildMetaCore.
 //
 // It reads content/islands/islands.json and draws with the run's sprite
 // library (art::Sprites(); world art at the gameplay camera's scale, screen
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "meta/island/island_catalogue.h"
 #include "meta/island/island_factory.h"
 #include "meta/island/meta_core_ui.h"
@@ -46,11 +48,12 @@ struct MetaCoreScene {
   MetaCoreUi ui;
 };
 
+// The camera size the island art is drawn for on this screen.
+float CameraSizeFor(const engine::Screen& screen);
+
 // Builds the scene's objects in the current world (inside one build, so
 // every behaviour wakes with its data in place).
 MetaCoreScene BuildMetaCore(const MetaCoreSetup& setup);
 
 }  // namespace island
 
-// The scene builder the game registers under "MetaCore".
-void BuildMetaCoreScene();

@@ -1,4 +1,4 @@
-#include "game/map/saga_map_scene.h"
+#include "game/scenes/saga_map_scene.h"
 
 #include <string>
 

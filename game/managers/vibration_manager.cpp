@@ -1,4 +1,4 @@
-#include "services/vibration_manager.h"
+#include "game/managers/vibration_manager.h"
 
 #include "engine/core/time.h"
 #include "platform/platform_services.h"

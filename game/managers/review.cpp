@@ -1,4 +1,4 @@
-#include "services/review.h"
+#include "game/managers/review.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/launch/ab_test_manager.h"
+#include "game/managers/ab_test_manager.h"
 
 #include "engine/core/log.h"
 #include "platform/platform_services.h"

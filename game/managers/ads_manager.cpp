@@ -1,4 +1,4 @@
-#include "services/ads_manager.h"
+#include "game/managers/ads_manager.h"
 
 #include "engine/core/log.h"
 #include "platform/platform_services.h"

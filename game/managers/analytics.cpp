@@ -1,4 +1,4 @@
-#include "services/analytics.h"
+#include "game/managers/analytics.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/autoplay/level_solver.h"
+#include "game/seam/level_solver.h"
 
 #include <algorithm>
 
