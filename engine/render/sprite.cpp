@@ -9,7 +9,11 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const Texture>
   sprite->texture = std::move(texture);
   sprite->pivot = pivot;
   sprite->pixelsPerUnit = pixelsPerUnit;
-  sprite->name = name.empty() ? sprite->texture->name() : std::move(name);
+  if (name.empty()) {
+    sprite->name = sprite->texture->name();
+  } else {
+    sprite->name = std::move(name);
+  }
   return sprite;
 }
 

@@ -164,7 +164,8 @@ TweenPtr PunchPosition(Transform& t, glm::vec3 punch, float duration, int vibrat
 TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
   auto from = std::make_shared<float>();
   auto tween = std::make_shared<Tween>(
-      duration, [=] { *from = getter(); }, [=](float p) { setter(*from + (to - *from) * p); });
+      duration, [from, getter = std::move(getter)] { *from = getter(); },
+      [from, to, setter = std::move(setter)](float p) { setter(*from + (to - *from) * p); });
   return TweenSystem::Current().Add(tween);
 }
 
@@ -172,7 +173,8 @@ TweenPtr Vec2(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> 
               float duration) {
   auto from = std::make_shared<glm::vec2>();
   auto tween = std::make_shared<Tween>(
-      duration, [=] { *from = getter(); }, [=](float p) { setter(*from + (to - *from) * p); });
+      duration, [from, getter = std::move(getter)] { *from = getter(); },
+      [from, to, setter = std::move(setter)](float p) { setter(*from + (to - *from) * p); });
   return TweenSystem::Current().Add(tween);
 }
 

@@ -1,5 +1,7 @@
 #include "meta/island/renderer_looks.h"
 
+#include <cmath>
+
 #include "engine/render/sprite_renderer.h"
 
 namespace island {
@@ -16,7 +18,7 @@ IslandMaterials MakeIslandMaterials() {
 }
 
 FillType LookOf(const engine::Material& material) {
-  const int look = static_cast<int>(material.GetFloat(kLookProperty, static_cast<float>(FillType::Full)) + 0.5f);
+  const auto look = std::lround(material.GetFloat(kLookProperty, static_cast<float>(FillType::Full)));
   if (look <= 0) return FillType::Locked;
   return look == 1 ? FillType::Filler : FillType::Full;
 }
