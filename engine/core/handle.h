@@ -1,9 +1,20 @@
 #pragma once
 // Weak handles: how scene objects refer to each other. A handle reads as null
 // once its target has been destroyed, so a stale reference can never dangle.
+// get() and the bool test are the way to ask; * and -> promise a living
+// target and throw DeadHandleError when it is gone.
 #include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace engine {
+
+// Thrown when a handle is followed to a destroyed (or never set) target. The
+// message names the target type, so the log says which reference went stale.
+class DeadHandleError : public std::logic_error {
+ public:
+  explicit DeadHandleError(const std::type_info& target);
+};
 
 template <typename T>
 class Handle {
@@ -20,8 +31,8 @@ class Handle {
     }
     return nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return &Require(); }
+  T& operator*() const { return Require(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Handle& other) const { return get() == other.get(); }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -31,6 +42,11 @@ class Handle {
   void reset() { target_.reset(); }
 
  private:
+  T& Require() const {
+    if (T* p = get()) return *p;
+    throw DeadHandleError(typeid(T));
+  }
+
   std::weak_ptr<T> target_;
 };
 

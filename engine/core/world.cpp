@@ -404,9 +404,11 @@ bool World::LoadSceneNow(std::string_view name) {
 void World::UnloadScene() {
   for (GameObject* root : RootObjects())
     if (!root->IsDestroyed() && !root->keepOnLoad_) DestroyNow(*root);
-  destroyQueue_.clear();
-  componentDestroyQueue_.clear();
-  delayedDestroys_.clear();
+  // Destroys asked for kept objects, before the load or by an OnDestroy just
+  // now, still happen: dropping them would leave the object flagged as queued,
+  // and every later Destroy of it would be ignored. Entries for the scene's
+  // own objects read as null by now and fall away.
+  ProcessDestroys();
   ForEachSystem("system", "OnSceneUnloaded", &WorldSystem::OnSceneUnloaded);
 }
 

@@ -62,35 +62,47 @@ void Physics::BeforeUpdate() {
 
 void Physics::FixedStep() { UpdateTriggers(); }
 
+// Pairs are met in the order of a loop over all pairs of the step's
+// colliders, so enter and stay events keep their order however the broad
+// phase finds them; exits follow in the order the pairs first touched.
 void Physics::UpdateTriggers() {
   for (auto& o : overlaps_) o.seen = false;
-  // A copy: trigger hooks may switch colliders on or off.
-  const std::vector<Handle<Collider>> snapshot = [&] {
-    std::vector<Handle<Collider>> v;
-    for (Collider* c : colliders_) v.push_back(c->handle<Collider>());
-    return v;
-  }();
-  const std::size_t n = snapshot.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      Collider* a = snapshot[i].get();
-      Collider* b = snapshot[j].get();
-      if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-      if (!(a->isTrigger || b->isTrigger)) continue;
-      glm::vec3 amin, amax, bmin, bmax;
-      a->WorldBounds(amin, amax);
-      b->WorldBounds(bmin, bmax);
-      const bool touching = glm::all(glm::lessThanEqual(amin, bmax)) && glm::all(glm::lessThanEqual(bmin, amax));
-      if (!touching) continue;
-      auto it = std::find_if(overlaps_.begin(), overlaps_.end(),
-                             [&](const Overlap& o) { return (o.a.get() == a && o.b.get() == b) || (o.a.get() == b && o.b.get() == a); });
-      const bool entered = it == overlaps_.end();
-      if (entered) overlaps_.push_back({a->handle<Collider>(), b->handle<Collider>(), true});
-      else it->seen = true;
-      SendToBehaviours(a->gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(*b) : x.OnTriggerStay(*b); });
-      SendToBehaviours(b->gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(*a) : x.OnTriggerStay(*a); });
-    }
+  TakeTriggerSnapshot();
+  for (const auto& [i, j] : broadPhase_.Touching(bounds_)) {
+    Collider* a = snapshot_[static_cast<std::size_t>(i)].get();
+    Collider* b = snapshot_[static_cast<std::size_t>(j)].get();
+    // Earlier hooks of this step may have switched either off.
+    if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+    if (a->isTrigger || b->isTrigger) Touch(*a, *b);
   }
+  SendExits();
+}
+
+// Handles and bounds as the step starts: trigger hooks may switch colliders
+// on or off, or move them, while the pairs are visited.
+void Physics::TakeTriggerSnapshot() {
+  snapshot_.clear();
+  bounds_.clear();
+  for (Collider* c : colliders_) {
+    if (!c->isActiveAndEnabled()) continue;
+    snapshot_.push_back(c->handle<Collider>());
+    Aabb& box = bounds_.emplace_back();
+    c->WorldBounds(box.min, box.max);
+  }
+}
+
+void Physics::Touch(Collider& a, Collider& b) {
+  auto it = std::find_if(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) {
+    return (o.a.get() == &a && o.b.get() == &b) || (o.a.get() == &b && o.b.get() == &a);
+  });
+  const bool entered = it == overlaps_.end();
+  if (entered) overlaps_.push_back({a.handle<Collider>(), b.handle<Collider>(), true});
+  else it->seen = true;
+  SendToBehaviours(a.gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(b) : x.OnTriggerStay(b); });
+  SendToBehaviours(b.gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(a) : x.OnTriggerStay(a); });
+}
+
+void Physics::SendExits() {
   for (auto& o : overlaps_) {
     if (o.seen) continue;
     Collider* a = o.a.get();

@@ -9,6 +9,7 @@
 #include "engine/core/world_system.h"
 #include "engine/input/pointer_router.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/sweep_and_prune.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ class Physics : public WorldSystem {
  private:
   GameObject* ObjectUnderPointer(glm::vec2 screen) const;
   void UpdateTriggers();
+  void TakeTriggerSnapshot();
+  void Touch(Collider& a, Collider& b);
+  void SendExits();
 
   std::vector<Collider*> colliders_;
   std::vector<Picker> pickers_;
@@ -55,6 +59,11 @@ class Physics : public WorldSystem {
     bool seen = false;
   };
   std::vector<Overlap> overlaps_;
+  // This step's colliders and their bounds, index for index; kept between
+  // steps so that a warm world does not allocate.
+  std::vector<Handle<Collider>> snapshot_;
+  std::vector<Aabb> bounds_;
+  SweepAndPrune broadPhase_;
 };
 
 }  // namespace engine

@@ -17,11 +17,13 @@ MainMetaController& MainMetaController::Require() {
 }
 
 void MainMetaController::Awake() {
+  // A second controller must not lay out or read data for islands that the
+  // first one runs.
   if (MainMetaController* existing = instance.get(); existing && existing != this) {
     world().Destroy(this);
-  } else {
-    instance = handle<MainMetaController>();
+    return;
   }
+  instance = handle<MainMetaController>();
   LoadData();
   SortIslands();
 }

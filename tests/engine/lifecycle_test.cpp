@@ -89,6 +89,25 @@ TEST_F(LifecycleTest, DestroyImmediateActsAtOnce) {
   EXPECT_EQ(trace, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, FollowingADeadHandleThrowsNamingItsType) {
+  GameObject* o = world.CreateObject("o");
+  Handle<Traced> component = o->AddComponent<Traced>("o")->handle<Traced>();
+  Handle<GameObject> object = o->handle();
+  EXPECT_EQ(component->id, "o");
+  world.DestroyImmediate(o);
+
+  EXPECT_EQ(component.get(), nullptr);  // asking stays safe
+  EXPECT_EQ(object.get(), nullptr);
+  try {
+    (void)component->id;
+    FAIL() << "no throw";
+  } catch (const DeadHandleError& e) {
+    EXPECT_NE(std::string(e.what()).find("Traced"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW((void)*object, DeadHandleError);
+  EXPECT_THROW((void)Handle<GameObject>()->name(), DeadHandleError);
+}
+
 TEST_F(LifecycleTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
   world.RegisterScene("A", [] { GameObject::Create("sceneA")->AddComponent<Traced>("a"); });
   world.RegisterScene("B", [] { GameObject::Create("sceneB"); });

@@ -144,6 +144,33 @@ TEST(IslandSelection, AStoredIndexPastTheRowStartsOnTheLastIsland) {
   EXPECT_TRUE(w.object(2, 0)._isActive);
 }
 
+TEST(IslandSelection, ASecondControllerStandsDownBeforeTouchingTheIslands) {
+  IslandWorld w;
+  w.Build(ThreeIslands());
+  MainMetaController* first = w.scene.controller;
+  engine::Prefs::SetInt("COINS", 40);
+  engine::Prefs::SetInt("CurrentIslandIndex", 2);
+
+  // A copy of the controller over the same islands, its pivot far away.
+  engine::GameObject* pivot = w.world->CreateObject("OtherPivot");
+  pivot->transform().SetPosition({500, 0, 0});
+  w.world->BeginBatch();
+  auto* second = w.world->CreateObject("SecondController")->AddComponent<MainMetaController>();
+  second->_island = first->_island;
+  second->_islandsPivot = &pivot->transform();
+  engine::Handle<MainMetaController> secondHandle = second->handle<MainMetaController>();
+  w.world->EndBatch();
+
+  EXPECT_EQ(MainMetaController::instance.get(), first);
+  EXPECT_EQ(second->_currentCoins, 0) << "the copy read no data";
+  EXPECT_EQ(second->currentIslandIndex(), 0);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_FLOAT_EQ(w.island(i).transform().position().x, -20.f * static_cast<float>(i)) << "island " << i << " moved";
+  w.Frame();
+  EXPECT_FALSE(secondHandle) << "the copy is gone";
+  EXPECT_EQ(MainMetaController::instance.get(), first);
+}
+
 TEST(IslandSelection, TheBackKeyStepsBackOneScreenAtATime) {
   IslandWorld w;
   bool levelsLoaded = false;
