@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
+#include "engine/store/store_change_scope.h"
 #include "engine/tween/tweens.h"
 #include "game/utilities/particles_spawner.h"
 #include "meta/coins/coin_manager.h"
@@ -220,7 +222,11 @@ void FillerObject::WriteBalance() {
 }
 
 void FillerObject::SaveData() {
+  // What the object took and what the wallet gave are one change: a kill
+  // between them would make or lose coins.
+  engine::StoreChangeScope change;
   engine::Prefs::SetInt(CostKey(), _currentCost);
+  engine::KillPoint("island.step.cost");
   WriteBalance();
 }
 
@@ -249,16 +255,25 @@ engine::Routine FillerObject::EndFillDelay(float delay) {
   // object any more. Its cost stays saved at 0, so it completes on the first
   // tick of the next visit instead of asking its full price again.
   if (!_isActive) co_return;
-  engine::Prefs::DeleteKey(CostKey());
-  MetaEvents::Require().ObjectFilled(this);
+  HandOver();
 }
 
 engine::Routine FillerObject::HandOverPaidObject() {
   const FlagGuard pausing(_isDelay);
   co_await engine::NextFrame();  // the island finishes setting this part up first
   if (!_isActive) co_return;
+  HandOver();
+}
+
+void FillerObject::HandOver() {
+  // The cost key goes with the island's move to its next part (or its
+  // completion) and the balance, in one change: between them a kill would
+  // ask the full price again for a part already paid.
+  engine::StoreChangeScope change;
   engine::Prefs::DeleteKey(CostKey());
+  engine::KillPoint("island.complete.cost");
   MetaEvents::Require().ObjectFilled(this);
+  WriteBalance();
 }
 
 void FillerObject::Unsubscribe() {

@@ -92,6 +92,8 @@ class FillerObject : public engine::Behaviour {
   void SetFloatOnRenderers(int propertyId, float value);
   void Squash();
   void Unsubscribe();
+  // Paid for and paused: the island moves on to its next part.
+  void HandOver();
   // The balance, never below zero, into the wallet.
   void WriteBalance();
 
