@@ -79,13 +79,33 @@ void FillerObject::SetActive(const IslandMaterials& material, Island& island) {
 }
 
 void FillerObject::SetDeactive() {
+  EndHoldOnLeaving();
+  StopListening();
+}
+
+void FillerObject::StopListening() {
   OnStopFill.Invoke();
   Unsubscribe();
   _isActive = false;
 }
 
+// However the player leaves the object (Back, Escape, another scene, the app
+// going to the background), a hold still running ends as a release does: the
+// coins it moved are saved on both sides, so none are made or lost.
+void FillerObject::EndHoldOnLeaving() {
+  if (!unsavedSteps_ || !_isActive || !_currentIsland.get() || !MainMetaController::instance.get()) return;
+  SaveData();
+}
+
+void FillerObject::OnDisable() { EndHoldOnLeaving(); }
+
+void FillerObject::OnApplicationPause(bool paused) {
+  if (paused) EndHoldOnLeaving();
+}
+
 void FillerObject::SetComplete(const IslandMaterials& material) {
-  SetDeactive();
+  // Its cost key already belongs to the island's next part: nothing to save.
+  StopListening();
   SetMaterialTo(island::MaterialFor(material, FillType::Full));
 }
 
@@ -183,6 +203,7 @@ engine::Routine FillerObject::FillRoutine() {
   MainMetaController& controller = MainMetaController::Require();
   _currentCost -= controller._fillerSpeed;
   controller._currentCoins -= controller._fillerSpeed;
+  unsavedSteps_ = true;
   _currentFillAmount = 1.f - static_cast<float>(_currentCost) / static_cast<float>(_cost);
   SetFloatOnRenderers(_hashMaterialPropertyName.fillAmountId, _currentFillAmount);
   CheckForCoinKoef();
@@ -228,6 +249,7 @@ void FillerObject::SaveData() {
   engine::Prefs::SetInt(CostKey(), _currentCost);
   engine::KillPoint("island.step.cost");
   WriteBalance();
+  unsavedSteps_ = false;
 }
 
 void FillerObject::OnFilled() {
@@ -281,6 +303,9 @@ void FillerObject::Unsubscribe() {
   onEndHold_.Cancel();
 }
 
-void FillerObject::OnDestroy() { Unsubscribe(); }
+void FillerObject::OnDestroy() {
+  EndHoldOnLeaving();
+  Unsubscribe();
+}
 
 Island* FillerObject::currentIsland() const { return _currentIsland.get(); }
