@@ -107,25 +107,28 @@ void PersistentStore::Put(std::string_view key, StoreValue value) {
   const auto it = cache_.find(key);
   if (it != cache_.end() && SameValue(it->second, value)) return;
   if (IsNaN(value)) Log::Warningf("store: \"{}\" was set to NaN, which can't be saved; it reads back as unset next run", key);
+  RememberForScope(key);
   if (it != cache_.end()) it->second = std::move(value);
   else cache_.emplace(std::string(key), std::move(value));
   unsaved_.emplace(key);
-  SaveUnsaved();
+  SaveUnlessInScope();
 }
 
 void PersistentStore::DeleteKey(std::string_view key) {
   const auto it = cache_.find(key);
   if (it == cache_.end()) return;
+  RememberForScope(key);
   cache_.erase(it);
   unsaved_.emplace(key);
-  SaveUnsaved();
+  SaveUnlessInScope();
 }
 
 void PersistentStore::DeleteAll() {
+  RememberAllForScope();
   cache_.clear();
   unsaved_.clear();
   unsavedDeleteAll_ = true;
-  SaveUnsaved();
+  SaveUnlessInScope();
 }
 
 void PersistentStore::SaveUnsaved() {

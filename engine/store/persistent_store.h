@@ -19,6 +19,7 @@
 // Use from one thread (the game thread).
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ class PersistentStore {
   using Cache = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
 
   struct OpenAttempt;  // store_open.cpp
+  friend class StoreChangeScope;  // store_change_scope.cpp
 
   PersistentStore(SqliteDatabase db, bool persistent);
   static std::unique_ptr<PersistentStore> Create(SqliteDatabase db, bool persistent);
@@ -88,6 +90,9 @@ class PersistentStore {
   void LoadEntries();
   void Put(std::string_view key, StoreValue value);
   void SaveUnsaved();
+  void SaveUnlessInScope();
+  void RememberForScope(std::string_view key);
+  void RememberAllForScope();
   void WriteUnsaved();
   void WriteKey(std::string_view key);
 
@@ -102,6 +107,12 @@ class PersistentStore {
   std::set<std::string, std::less<>> unsaved_;
   bool unsavedDeleteAll_ = false;
   WriteFailureLog failures_;
+  // An open change scope: how deeply nested, and what it would undo (each key's value before the
+  // scope first touched it, or none for a key that was absent; and what was still unsaved).
+  int openScopes_ = 0;
+  std::unordered_map<std::string, std::optional<StoreValue>> scopeBefore_;
+  std::set<std::string, std::less<>> scopeUnsavedBefore_;
+  bool scopeDeleteAllBefore_ = false;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "engine/render/particle_system.h"
+#include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
+#include "engine/store/store_change_scope.h"
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
 #include "game/managers/ab_test_manager.h"
@@ -21,6 +23,7 @@
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/in_game_screen.h"
 #include "ui/screens/victory_screen.h"
+#include "ui/screens/win_reward.h"
 
 using engine::Prefs;
 
@@ -160,7 +163,14 @@ void Gamemanager::Win() {
   LevelLost = 0;
   RestartedLevel = false;
   WinText();
-  WinIncreaseLevel();
+  {
+    // The new position and what the win pays are one change: a kill at any
+    // moment keeps the whole win or none of it.
+    engine::StoreChangeScope change;
+    WinIncreaseLevel();
+    if (End && WinScreenOn) StoreWinReward();
+  }
+  engine::KillPoint("win.stored");
   StartRoutine(WaitAndWin());
 }
 
@@ -175,14 +185,19 @@ void Gamemanager::WinIncreaseLevel() {
   }
   End = true;
   VibrationManager::Instance()->Victory();
+  // The four keys of the position change together (a skip has no outer change).
+  engine::StoreChangeScope change;
   const int shown = Prefs::GetInt("show_level");
   if (Analytics* report = Report()) {
     report->CompleteStep(level + 1, current_multi_level + 1);
     report->Win(shown);
   }
   Prefs::SetInt("show_level", shown + 1);
+  engine::KillPoint("win.show_level");
   Prefs::SetInt("level", level + 1 < static_cast<int>(levels.size()) ? level + 1 : 0);
+  engine::KillPoint("win.level");
   Prefs::SetInt("current_multi_level", 0);
+  engine::KillPoint("win.current_multi_level");
   Prefs::SetInt("multi_level", level + 1);
 }
 
@@ -191,6 +206,7 @@ engine::Routine Gamemanager::WaitAndWin() {
   VibrationManager::Instance()->Victory();
   if (RayCatcher) RayCatcher->SetActive(true);
   co_await engine::RealSeconds(1.5);
+  engine::KillPoint("win.waited");
   if (MultiLevelOn && !End) {
     MoveCameraMultiLevel();
     SetupInGameSublevels();
@@ -198,6 +214,7 @@ engine::Routine Gamemanager::WaitAndWin() {
   if (WinScreenOn && End) {
     PlayedBonuLevel = false;
     if (WindowManager::instance) WindowManager::instance->ShowWindow(VictoryScreen::instance);
+    engine::KillPoint("win.victory_shown");
   }
   if (!restarrOff && End && !WinScreenOn) LoadAgainLevel();
 }

@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
+#include "engine/store/store_change_scope.h"
 #include "engine/tween/tweens.h"
 #include "game/utilities/particles_spawner.h"
 #include "meta/coins/coin_manager.h"
@@ -77,13 +79,33 @@ void FillerObject::SetActive(const IslandMaterials& material, Island& island) {
 }
 
 void FillerObject::SetDeactive() {
+  EndHoldOnLeaving();
+  StopListening();
+}
+
+void FillerObject::StopListening() {
   OnStopFill.Invoke();
   Unsubscribe();
   _isActive = false;
 }
 
+// However the player leaves the object (Back, Escape, another scene, the app
+// going to the background), a hold still running ends as a release does: the
+// coins it moved are saved on both sides, so none are made or lost.
+void FillerObject::EndHoldOnLeaving() {
+  if (!unsavedSteps_ || !_isActive || !_currentIsland.get() || !MainMetaController::instance.get()) return;
+  SaveData();
+}
+
+void FillerObject::OnDisable() { EndHoldOnLeaving(); }
+
+void FillerObject::OnApplicationPause(bool paused) {
+  if (paused) EndHoldOnLeaving();
+}
+
 void FillerObject::SetComplete(const IslandMaterials& material) {
-  SetDeactive();
+  // Its cost key already belongs to the island's next part: nothing to save.
+  StopListening();
   SetMaterialTo(island::MaterialFor(material, FillType::Full));
 }
 
@@ -181,6 +203,7 @@ engine::Routine FillerObject::FillRoutine() {
   MainMetaController& controller = MainMetaController::Require();
   _currentCost -= controller._fillerSpeed;
   controller._currentCoins -= controller._fillerSpeed;
+  unsavedSteps_ = true;
   _currentFillAmount = 1.f - static_cast<float>(_currentCost) / static_cast<float>(_cost);
   SetFloatOnRenderers(_hashMaterialPropertyName.fillAmountId, _currentFillAmount);
   CheckForCoinKoef();
@@ -220,8 +243,13 @@ void FillerObject::WriteBalance() {
 }
 
 void FillerObject::SaveData() {
+  // What the object took and what the wallet gave are one change: a kill
+  // between them would make or lose coins.
+  engine::StoreChangeScope change;
   engine::Prefs::SetInt(CostKey(), _currentCost);
+  engine::KillPoint("island.step.cost");
   WriteBalance();
+  unsavedSteps_ = false;
 }
 
 void FillerObject::OnFilled() {
@@ -249,16 +277,25 @@ engine::Routine FillerObject::EndFillDelay(float delay) {
   // object any more. Its cost stays saved at 0, so it completes on the first
   // tick of the next visit instead of asking its full price again.
   if (!_isActive) co_return;
-  engine::Prefs::DeleteKey(CostKey());
-  MetaEvents::Require().ObjectFilled(this);
+  HandOver();
 }
 
 engine::Routine FillerObject::HandOverPaidObject() {
   const FlagGuard pausing(_isDelay);
   co_await engine::NextFrame();  // the island finishes setting this part up first
   if (!_isActive) co_return;
+  HandOver();
+}
+
+void FillerObject::HandOver() {
+  // The cost key goes with the island's move to its next part (or its
+  // completion) and the balance, in one change: between them a kill would
+  // ask the full price again for a part already paid.
+  engine::StoreChangeScope change;
   engine::Prefs::DeleteKey(CostKey());
+  engine::KillPoint("island.complete.cost");
   MetaEvents::Require().ObjectFilled(this);
+  WriteBalance();
 }
 
 void FillerObject::Unsubscribe() {
@@ -266,6 +303,9 @@ void FillerObject::Unsubscribe() {
   onEndHold_.Cancel();
 }
 
-void FillerObject::OnDestroy() { Unsubscribe(); }
+void FillerObject::OnDestroy() {
+  EndHoldOnLeaving();
+  Unsubscribe();
+}
 
 Island* FillerObject::currentIsland() const { return _currentIsland.get(); }

@@ -81,7 +81,9 @@ class FillerObject : public engine::Behaviour {
 
   void Awake() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void ShowCurrent(Island& island, const IslandMaterials& material);
@@ -92,6 +94,10 @@ class FillerObject : public engine::Behaviour {
   void SetFloatOnRenderers(int propertyId, float value);
   void Squash();
   void Unsubscribe();
+  void EndHoldOnLeaving();
+  void StopListening();
+  // Paid for and paused: the island moves on to its next part.
+  void HandOver();
   // The balance, never below zero, into the wallet.
   void WriteBalance();
 
@@ -99,5 +105,6 @@ class FillerObject : public engine::Behaviour {
   island::Subscription<MetaEvents> onHolded_;
   island::Subscription<MetaEvents> onEndHold_;
   float restLocalY_ = 0;  // where the bounce starts and ends
+  bool unsavedSteps_ = false;  // coins moved since the last save
   float objectWidth_ = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
+#include "engine/store/store_change_scope.h"
 #include "meta/island/filler_marker.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island_part.h"
@@ -84,7 +86,9 @@ void Island::Complete() {
 }
 
 void Island::SaveData() {
+  engine::StoreChangeScope change;
   engine::Prefs::SetInt(KeyOf(kIndexKeySuffix), _activePartIndex);
+  engine::KillPoint("island.complete.index");
   engine::Prefs::SetInt(KeyOf(kCompletedKeySuffix), _isCompleted ? 1 : 0);
 }
 

@@ -115,8 +115,9 @@ TEST_F(MeterTest, TheCelebrationPunchesTheBadgeAndThrowsSparklesAsTheTierFills) 
   Store(0, 0.9f);
   widget->UpdateEmojiWidget();
   widget->Animate();
-  for (int i = 0; i < 80 && storedTier() == 0; ++i) Frames(1);
-  ASSERT_EQ(storedTier(), 1);
+  EXPECT_EQ(storedTier(), 1);  // stored before the bar moves
+  for (int i = 0; i < 80 && !shining(); ++i) Frames(1);
+  ASSERT_TRUE(shining());
   EXPECT_TRUE(widget->scaleTween->IsPlaying());
   Frames(6);
   EXPECT_EQ(widget->sparkles->Visible(), widget->sparkles->count);
@@ -147,25 +148,29 @@ TEST_F(MeterTest, ARewardedVideoOfTwentyFivePointsOnNinetyPercentFillsTheTier) {
   widget->UpdateEmojiWidget();
   EXPECT_EQ(number(), "90%");
   widget->RVAnimate();
-  EXPECT_FLOAT_EQ(storedFill(), 1);
+  // The whole step is stored before the bar moves: the next tier, empty.
+  EXPECT_EQ(storedTier(), 1);
+  EXPECT_FLOAT_EQ(storedFill(), 0);
   const std::vector<std::string> shown = Run();
   EXPECT_EQ(shown[shown.size() - 2], "100%");
   EXPECT_EQ(storedTier(), 1);
   EXPECT_EQ(number(), "0%");
 }
 
-TEST_F(MeterTest, AWinAndARewardEndingOnTheSameFullBarAdvanceTheTierOnce) {
+TEST_F(MeterTest, ARewardAfterAWinThatFilledTheTierGoesIntoTheNextTier) {
   progress->gifProgressionDatas.GifsProgressionData[0].LevelsNeededToComplete = 10;
   Store(0, 0.9f);
   widget->UpdateEmojiWidget();
   widget->Animate();
   Frames(20);
-  widget->RVAnimate();  // builds on the win's stored 100 %
+  widget->RVAnimate();  // builds on what the win stored: the next tier, empty
+  EXPECT_EQ(storedTier(), 1);
+  EXPECT_FLOAT_EQ(storedFill(), 0.25f);
   Run(120);
   EXPECT_EQ(storedTier(), 1);
-  EXPECT_FLOAT_EQ(storedFill(), 0);
-  EXPECT_EQ(number(), "0%");
-  EXPECT_EQ(Haptics(platform::HapticPattern::MediumImpact), 2);
+  EXPECT_FLOAT_EQ(storedFill(), 0.25f);
+  EXPECT_EQ(number(), "25%");
+  EXPECT_EQ(Haptics(platform::HapticPattern::MediumImpact), 1);
 }
 
 TEST_F(MeterTest, FivePercentReadsPlainAtRestAndPaddedWhileMoving) {
@@ -184,19 +189,16 @@ TEST_F(MeterTest, ATierOfNoWinsFillsWithTheFirstWin) {
   progress->gifProgressionDatas.GifsProgressionData[0].LevelsNeededToComplete = 0;
   widget->UpdateEmojiWidget();
   widget->Animate();
-  EXPECT_FLOAT_EQ(storedFill(), 1);
-  Run();
   EXPECT_EQ(storedTier(), 1);
+  EXPECT_FLOAT_EQ(storedFill(), 0);
+  Run();
+  EXPECT_TRUE(shining());
 }
 
-TEST_F(MeterTest, AStoredTierPastTheListFailsEveryCallWithoutTouchingTheStore) {
+TEST_F(MeterTest, AStoredTierPastTheListFailsAWinWithoutTouchingTheStore) {
   Store(7, 0.5f);
   EXPECT_THROW(widget->UpdateEmojiWidget(), std::out_of_range);
-  engine::LogCapture log;
-  widget->Animate();
-  widget->RVAnimate();
-  Run(5);
-  EXPECT_EQ(log.Count("Exception in"), 2);
+  EXPECT_THROW(widget->Animate(), std::out_of_range);
   EXPECT_EQ(storedTier(), 7);
   EXPECT_FLOAT_EQ(storedFill(), 0.5f);
 }

@@ -140,7 +140,7 @@ TEST_F(MeterShotTest, TheNextTierPoppingInWithShineAndSparkles) {
   engine::Prefs::SetFloat("PROGRESSION_PERCENTAGE", 0.5f);
   meter.widget->UpdateEmojiWidget();
   meter.widget->Animate();
-  for (int i = 0; i < 90 && engine::Prefs::GetInt("PROGRESSION_INDEX") == 0; ++i) Frames(1);
+  for (int i = 0; i < 90 && !meter.widget->shineRotator->activeSelf(); ++i) Frames(1);
   Frames(12);
   Shoot("meter_next_tier.png");
   EXPECT_EQ(engine::Prefs::GetInt("PROGRESSION_INDEX"), 1);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/store/persistent_store.h"
+#include "engine/store/store_change_scope.h"
 #include "store_test_support.h"
 
 namespace {
@@ -22,18 +23,25 @@ using engine::PersistentStore;
 
 std::string Label(int value) { return fmt::format("value {}", value); }
 
+// How the writer groups the three keys of one iteration.
+enum class Writes { OneByOne, InOneScope };
+
 // Runs in the forked child until killed: each iteration writes three keys, then reports the
 // counter on the pipe, so a reported value was committed. It starts by redoing the iteration the
 // last writer may have been killed in, so the keys always match one point of the sequence.
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int reportFd) {
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int reportFd, Writes writes) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   engine::Log::SetQuiet(true);
   auto store = PersistentStore::Open(file);
   if (!store->IsPersistent()) _exit(2);
   for (int value = store->GetInt("counter"); value < 10'000'000; ++value) {
-    store->SetInt("counter", value);
-    store->SetFloat("half", static_cast<float>(value) * 0.5f);
-    store->SetString("label", Label(value));
+    {
+      std::optional<engine::StoreChangeScope> change;
+      if (writes == Writes::InOneScope) change.emplace(*store);
+      store->SetInt("counter", value);
+      store->SetFloat("half", static_cast<float>(value) * 0.5f);
+      store->SetString("label", Label(value));
+    }
     if (write(reportFd, &value, sizeof value) != sizeof value) _exit(3);
   }
   _exit(0);
@@ -50,7 +58,8 @@ int WaitForReportAbove(int reportFd, int above) {
 // Runs one writer and kills it delay after it has committed a value above waitAbove (or, with no
 // waitAbove, delay after it starts, which may be while it is still opening the file).
 // Returns the last counter it reported, or 0.
-int RunAndKill(const std::filesystem::path& file, std::chrono::microseconds delay, std::optional<int> waitAbove) {
+int RunAndKill(const std::filesystem::path& file, std::chrono::microseconds delay, std::optional<int> waitAbove,
+               Writes writes) {
   int fds[2];
   if (pipe(fds) != 0) {
     ADD_FAILURE() << "pipe failed";
@@ -65,7 +74,7 @@ int RunAndKill(const std::filesystem::path& file, std::chrono::microseconds dela
   }
   if (child == 0) {
     close(fds[0]);
-    WriteUntilKilled(file, fds[1]);
+    WriteUntilKilled(file, fds[1], writes);
   }
   close(fds[1]);
   int last = waitAbove ? WaitForReportAbove(fds[0], *waitAbove) : 0;
@@ -81,9 +90,11 @@ int RunAndKill(const std::filesystem::path& file, std::chrono::microseconds dela
   return last;
 }
 
-class StoreKillTest : public store_test::StoreTest {};
+class StoreKillTest : public store_test::StoreTest, public testing::WithParamInterface<Writes> {};
 
-TEST_F(StoreKillTest, EveryReportedWriteSurvivesSigkillAndTheFileStaysSound) {
+// One by one, the keys of an iteration land in order; in one change scope, all of them or none.
+TEST_P(StoreKillTest, EveryReportedWriteSurvivesSigkillAndTheFileStaysSound) {
+  const Writes writes = GetParam();
   constexpr unsigned kSeed = 20240611;
   constexpr int kRounds = 24;
   std::mt19937 random(kSeed);
@@ -96,7 +107,8 @@ TEST_F(StoreKillTest, EveryReportedWriteSurvivesSigkillAndTheFileStaysSound) {
     // Most rounds kill a writer known to be in its loop; every fourth may hit it while opening.
     const bool waitForWrites = round % 4 != 3;
     const auto delay = std::chrono::microseconds(delayMicros(random));
-    const int reported = RunAndKill(StoreFile(), delay, waitForWrites ? std::optional<int>(stored) : std::nullopt);
+    const int reported =
+        RunAndKill(StoreFile(), delay, waitForWrites ? std::optional<int>(stored) : std::nullopt, writes);
     if (waitForWrites) {
       ASSERT_GT(reported, stored) << "the writer never got going";
     }
@@ -116,10 +128,19 @@ TEST_F(StoreKillTest, EveryReportedWriteSurvivesSigkillAndTheFileStaysSound) {
     const bool iterationDone = half == static_cast<float>(counter) * 0.5f && label == Label(counter);
     const bool halfDone = half == static_cast<float>(counter) * 0.5f && label == Label(counter - 1);
     const bool onlyCounter = half == static_cast<float>(counter - 1) * 0.5f && label == Label(counter - 1);
-    EXPECT_TRUE(iterationDone || halfDone || onlyCounter) << counter << " " << half << " " << label;
+    if (writes == Writes::InOneScope) {
+      EXPECT_TRUE(iterationDone) << counter << " " << half << " " << label;
+    } else {
+      EXPECT_TRUE(iterationDone || halfDone || onlyCounter) << counter << " " << half << " " << label;
+    }
     stored = counter;
   }
   EXPECT_TRUE(store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, StoreKillTest, testing::Values(Writes::OneByOne, Writes::InOneScope),
+                         [](const testing::TestParamInfo<Writes>& row) {
+                           return row.param == Writes::OneByOne ? std::string("OneByOne") : std::string("InOneScope");
+                         });
 
 }  // namespace

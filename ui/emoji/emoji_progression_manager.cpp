@@ -1,6 +1,10 @@
 #include "ui/emoji/emoji_progression_manager.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/store/kill_point.h"
+#include "engine/store/store_change_scope.h"
 #include "game/art/game_art.h"
 #include "ui/emoji/tiers_file.h"
 
@@ -19,4 +23,29 @@ void EmojiProgressionManager::OnManagerAwake() {
 
 const GifProgressionData& EmojiProgressionManager::GetCurrentData() const {
   return gifProgressionDatas.GetData(playerProgressionIndex.Value());
+}
+
+emoji::MeterStep EmojiProgressionManager::StoreWin() {
+  // A float division: a tier of 0 wins gives infinity, which fills it at once.
+  pendingWin_ = StoreStep(1.f / static_cast<float>(GetCurrentData().LevelsNeededToComplete));
+  return *pendingWin_;
+}
+
+emoji::MeterStep EmojiProgressionManager::StoreBoost(float points) { return StoreStep(points / 100.f); }
+
+std::optional<emoji::MeterStep> EmojiProgressionManager::TakePendingWin() { return std::exchange(pendingWin_, {}); }
+
+emoji::MeterStep EmojiProgressionManager::StoreStep(float add) {
+  const int tier = playerProgressionIndex.Value();
+  const emoji::MeterStep step = emoji::StepFrom(tier, playerProgressionPercentage.Value(), add);
+  engine::StoreChangeScope change;
+  // The last tier stays full; any other hands over to the next one, empty.
+  if (step.fills() && tier + 1 < TierCount()) {
+    playerProgressionIndex = tier + 1;
+    engine::KillPoint("meter.tier");
+    playerProgressionPercentage = 0.f;
+  } else {
+    playerProgressionPercentage = step.to;
+  }
+  return step;
 }

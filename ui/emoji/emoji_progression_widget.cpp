@@ -1,6 +1,7 @@
 #include "ui/emoji/emoji_progression_widget.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -16,8 +17,11 @@
 void EmojiProgressionWidget::UpdateEmojiWidget() {
   if (shineRotator) shineRotator->SetActive(false);
   EmojiProgressionManager& progress = *EmojiProgressionManager::Instance();
-  const GifProgressionData& data = progress.GetCurrentData();
-  const float fill = progress.playerProgressionPercentage.Value();
+  // A win already stored but not yet shown: show the meter as it stood before it.
+  const std::optional<emoji::MeterStep>& pending = progress.PendingWin();
+  const int tier = pending ? pending->tier : progress.playerProgressionIndex.Value();
+  const float fill = pending ? pending->from : progress.playerProgressionPercentage.Value();
+  const GifProgressionData& data = progress.gifProgressionDatas.GetData(tier);
   previousPercentage = fill;
   ShowFill(fill, emoji::RestingPercentText(fill));
   if (progressionIcon) progressionIcon->SetPicture(data.GifSprite);
@@ -25,27 +29,25 @@ void EmojiProgressionWidget::UpdateEmojiWidget() {
 }
 
 engine::RoutineId EmojiProgressionWidget::Animate() {
-  // A float division: a tier of 0 wins gives infinity, which fills it at once.
-  return StartRoutine(AnimateStep(
-      [](const GifProgressionData& data) { return 1.f / static_cast<float>(data.LevelsNeededToComplete); }));
+  EmojiProgressionManager& progress = *EmojiProgressionManager::Instance();
+  if (!progress.PendingWin()) progress.StoreWin();
+  return StartRoutine(AnimateStep(*progress.TakePendingWin()));
 }
 
 engine::RoutineId EmojiProgressionWidget::RVAnimate() {
   const float points = static_cast<float>(PercentageRVProgressiona);
-  return StartRoutine(AnimateStep([points](const GifProgressionData&) { return points / 100.f; }));
+  return StartRoutine(AnimateStep(EmojiProgressionManager::Instance()->StoreBoost(points)));
 }
 
-engine::Routine EmojiProgressionWidget::AnimateStep(StepFor step) {
+// The step is already stored; this only shows it. Each run keeps its own ends,
+// so a reward arriving mid-run builds on the stored value without bending the
+// run already on screen.
+engine::Routine EmojiProgressionWidget::AnimateStep(emoji::MeterStep step) {
   EmojiProgressionManager& progress = *EmojiProgressionManager::Instance();
-  const GifProgressionData& data = progress.GetCurrentData();
-  const int currentTier = progress.playerProgressionIndex.Value();
-  // Each run keeps its own ends, so a reward arriving mid-run builds on the
-  // stored value without bending the run already on screen.
-  const float from = progress.playerProgressionPercentage.Value();
-  const float to = std::clamp(from + step(data), 0.f, 1.f);
+  const float from = step.from;
+  const float to = step.to;
   previousPercentage = from;
   finalPercentage = to;
-  progress.playerProgressionPercentage = to;  // saved before the first frame of the run
 
   float t = 0;
   do {
@@ -55,12 +57,8 @@ engine::Routine EmojiProgressionWidget::AnimateStep(StepFor step) {
     co_await engine::Delay(1);
   } while (t <= 1);
 
-  if (to < 1) co_return;
-  if (currentTier + 1 < progress.TierCount()) {
-    progress.playerProgressionIndex = currentTier + 1;
-    progress.playerProgressionPercentage = 0.f;
-    UpdateEmojiWidget();
-  }
+  if (!step.fills()) co_return;
+  if (step.tier + 1 < progress.TierCount()) UpdateEmojiWidget();
   Celebrate();
 }
 

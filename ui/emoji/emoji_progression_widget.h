@@ -10,11 +10,11 @@
 //   widget->Animate();                           // one win (does not wait for the bar)
 //   ...
 //   widget->RVAnimate();                         // the rewarded video's extra points
-#include <functional>
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "ui/emoji/gif_progression_data.h"
+#include "ui/emoji/meter_step.h"
 
 namespace engine {
 class GameObject;
@@ -43,19 +43,19 @@ class EmojiProgressionWidget : public engine::Behaviour {
   SparkleBurst* sparkles = nullptr;                  // optional
   std::string celebrationSound = "pop";
 
-  // Shows the stored tier and fill, without animation.
+  // Shows the stored tier and fill (before a win not yet shown), without animation.
   void UpdateEmojiWidget();
-  // One win: stores the new fill at once, then animates the bar on later frames.
+  // One win: the one already stored (EmojiProgressionManager::StoreWin), or else one stored
+  // now; then animates the bar on later frames.
   engine::RoutineId Animate();
-  // The rewarded video's step, PercentageRVProgressiona points.
+  // The rewarded video's step, PercentageRVProgressiona points, stored at once and animated.
   engine::RoutineId RVAnimate();
 
  protected:
   bool WantsTick() const override { return false; }
 
  private:
-  using StepFor = std::function<float(const GifProgressionData&)>;
-  engine::Routine AnimateStep(StepFor step);
+  engine::Routine AnimateStep(emoji::MeterStep step);
   void ShowFill(float fill, const std::string& text);
   void Celebrate();
 };

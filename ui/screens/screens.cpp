@@ -114,9 +114,10 @@ void VictoryScreen::Show() {
   const int finished = LevelFlow::Current() ? LevelFlow::Current()->LevelIndex() : 0;
   if (levelTitleText) levelTitleText->text = fmt::format("LEVEL {}", finished + 1);
   if (coinText) coinText->text = fmt::format("+{}", coinsForWin);
-  // Both sequences belong to the screen: leaving it (a scene load) ends them.
+  // The coins and the meter's step were stored with the win (StoreWinReward):
+  // this only shows them. Both sequences belong to the screen: leaving it (a
+  // scene load) ends them.
   StartRoutine(ShowGifProgression());
-  EarnCoinsFromVictory(coinsForWin);
   SetActive(CrossPromo, false);
   StartRoutine(ShowSequence());
 }

@@ -1,0 +1,14 @@
+#include "ui/screens/win_reward.h"
+
+#include "engine/store/kill_point.h"
+#include "ui/emoji/emoji_progression_manager.h"
+#include "ui/screens/victory_screen.h"
+
+void StoreWinReward() {
+  VictoryScreen* screen = VictoryScreen::instance;
+  if (!screen) return;
+  screen->EarnCoinsFromVictory(screen->coinsForWin);
+  engine::KillPoint("win.coins");
+  EmojiProgressionManager::Instance()->StoreWin();
+  engine::KillPoint("win.meter");
+}
