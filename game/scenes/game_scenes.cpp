@@ -16,7 +16,9 @@
 #include "meta/coins/coin_manager.h"
 #include "ui/framework/window_manager.h"
 #include "ui/popups/bonus_level_popup.h"
+#include "ui/framework/back_stack.h"
 #include "ui/popups/message_popups.h"
+#include "ui/popups/quit_popup.h"
 #include "ui/popups/rate_popup.h"
 #include "ui/popups/rewarded_video_popup.h"
 #include "ui/popups/settings_popup.h"
@@ -67,7 +69,18 @@ void MakePopups() {
   BuildRewardedVideoPopup(safe);
   BuildInterstitialPopup(safe);
   BuildAlertPopup(safe);
+  BuildQuitPopup(safe);
   canvas.gameObject().AddComponent<PopupManager>();
+  // The back key closes the popup on screen, as its close button would.
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->layer = BackHandler::Layer::Popup;
+  back->onBack = [] {
+    PopupManager* manager = PopupManager::Instance();
+    if (!manager || !manager->currentPopup) return false;
+    manager->currentPopup->Close();
+    return true;
+  };
+  canvas.gameObject().AddComponent<BackKeyListener>();
   BuildTestScreenOverlay(engine::World::Current());
   BonusLevelPopup::onAccepted = [] { Gamemanager::PlayedBonuLevel = true; };
 }

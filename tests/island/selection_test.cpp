@@ -10,6 +10,7 @@
 #include "meta/island/main_meta_controller.h"
 #include "meta/island/meta_events.h"
 #include "tests/island/island_test_support.h"
+#include "ui/framework/back_stack.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TEST(IslandSelection, TheBackKeyStepsBackOneScreenAtATime) {
   IslandWorld w;
   bool levelsLoaded = false;
   w.world->RegisterScene("Parents", [&levelsLoaded] { levelsLoaded = true; });
+  w.world->CreateObject("BackKeyListener")->AddComponent<BackKeyListener>();
   w.Build(ThreeIslands());
   ASSERT_TRUE(w.scene.ui.filler->activeSelf());
   w.world->input().KeyPress(engine::Key::Back);
