@@ -67,6 +67,8 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
   if (options.variant) p.remoteOverrides.push_back({"HalfBreedsABTest", *options.variant});
   p.adEventOrder = options.adEvents == "close-first" ? platform::AdEventOrder::CloseFirst
                                                      : platform::AdEventOrder::RewardFirst;
+  p.adFillRate = options.adFillRate;
+  p.reviewFault = options.reviewFault;
   // Nobody is there to close a test advert in a headless run.
   p.autoClose = options.headless;
   if (options.autoplay >= 0) p.adCountdownSeconds = 0.5;

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
+
+#include "platform/option_parsing.h"
 
 namespace parents {
 namespace {
@@ -57,6 +60,8 @@ const char* Usage() {
          "  --variant N             force the A/B variant (0, 1 or 2)\n"
          "  --remote KEY=VALUE      override a remote configuration value\n"
          "  --ad-events ORDER       reward-first or close-first\n"
+         "  --ad-fill RATE          always, never or 0..1: how often a rewarded video is ready\n"
+         "  --review-fault WHERE    none, request or launch: where the store's review flow fails\n"
          "  --seed N                seed the random generator\n"
          "  --time-scale X          game time scale\n"
          "  --size WxH              window size in pixels (default 540x960)\n"
@@ -133,6 +138,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       if (!value(v) || (v != "reward-first" && v != "close-first"))
         return fail("--ad-events takes reward-first or close-first");
       o.adEvents = std::string(v);
+    } else if (arg == "--ad-fill" || arg == "--review-fault") {
+      if (!value(v)) return fail(std::string(arg) + " needs a value");
+      try {
+        if (arg == "--ad-fill")
+          o.adFillRate = platform::ParseAdFill(v);
+        else
+          o.reviewFault = platform::ParseReviewFault(v);
+      } catch (const std::invalid_argument& e) {
+        return fail(e.what());
+      }
     } else {
       return fail("unknown option '" + std::string(arg) + "'");
     }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform_options.h"
+
 namespace parents {
 
 struct Options {
@@ -30,6 +32,8 @@ struct Options {
   bool sizeGiven = false;
   std::vector<std::pair<std::string, int>> remote;
   std::string adEvents = "reward-first";
+  double adFillRate = 1.0;  // --ad-fill: 0 never has a video to show
+  platform::ReviewFault reviewFault = platform::ReviewFault::None;
 };
 
 struct ParseResult {

@@ -112,10 +112,6 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
           break;
       }
       return true;
-    case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_AC_BACK && options_.backKeyQuits) return false;
-      translator_.Handle(e, world.input());
-      return true;
     default:
       translator_.Handle(e, world.input());
       return true;

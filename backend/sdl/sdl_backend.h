@@ -18,7 +18,6 @@ struct SdlBackendOptions {
   std::string title = "Parents";
   bool softwareRenderer = false;  // skip the GPU (CI, Xvfb)
   bool vsync = true;
-  bool backKeyQuits = true;  // Android's back key ends the app
 };
 
 class SdlBackend : public Backend {

@@ -23,6 +23,15 @@ Key KeyFromSdl(SDL_Keycode key) {
   }
 }
 
+namespace {
+// The phone's back key is known by its position too: some keymaps (XF86Back
+// under X among them) leave its key code unset.
+Key KeyOf(const SDL_Keysym& keysym) {
+  if (keysym.scancode == SDL_SCANCODE_AC_BACK) return Key::Back;
+  return KeyFromSdl(keysym.sym);
+}
+}  // namespace
+
 void SdlInputTranslator::SetSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
   window_ = glm::max(windowSize, glm::ivec2(1));
   drawable_ = glm::max(drawableSize, glm::ivec2(1));
@@ -79,10 +88,10 @@ bool SdlInputTranslator::Handle(const SDL_Event& e, Input& input) {
     }
     case SDL_KEYDOWN:
       if (!e.key.repeat)
-        if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) input.KeyPress(k);
+        if (Key k = KeyOf(e.key.keysym); k != Key::Unknown) input.KeyPress(k);
       return true;
     case SDL_KEYUP:
-      if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) input.KeyRelease(k);
+      if (Key k = KeyOf(e.key.keysym); k != Key::Unknown) input.KeyRelease(k);
       return true;
     default:
       return false;

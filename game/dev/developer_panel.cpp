@@ -13,6 +13,7 @@
 #include "meta/coins/coin_manager.h"
 #include "platform/desktop_haptics.h"
 #include "platform/platform_services.h"
+#include "ui/framework/back_stack.h"
 #include "ui/kit/kit.h"
 
 namespace ui = engine::ui;
@@ -85,6 +86,13 @@ DeveloperPanel& BuildDeveloperPanel() {
   ui::Canvas& canvas = ui::CreateCanvas(world, "DeveloperPanel", 900);
   world.DontDestroyOnLoad(&canvas.gameObject());
   auto* dev = canvas.gameObject().AddComponent<DeveloperPanel>();
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->layer = BackHandler::Layer::Panel;
+  back->onBack = [dev] {
+    if (!dev->open()) return false;
+    dev->Toggle();
+    return true;
+  };
 
   ui::RectTransform& panel = kit::Panel(canvas.rectTransform(), {760, 1280});
   dev->panel = &panel.gameObject();

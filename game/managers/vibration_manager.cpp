@@ -2,6 +2,14 @@
 
 #include "engine/core/time.h"
 #include "platform/platform_services.h"
+#include "game/managers/settings_switches.h"
+
+void VibrationManager::OnManagerAwake() { useVibration = settings::IsOn(settings::kVibrationKey); }
+
+void VibrationManager::SetVibration(bool on) {
+  useVibration = on;
+  settings::Set(settings::kVibrationKey, on);
+}
 
 void VibrationManager::Update() { _currentDelay -= engine::Time::Current().deltaTime(); }
 

@@ -4,7 +4,8 @@
 
 // Plays the game's haptics when they are on. The light tap has a 0.05 s
 // cool-down so a burst of taps (a fast fill, a swipe) feels like one.
-// The switch lives only as long as this manager: a new one starts switched on.
+// The switch is the player's stored one: every new manager (one per scene)
+// starts from it, and switching stores it.
 class VibrationManager : public Manager<VibrationManager> {
  public:
   bool useVibration = true;
@@ -15,7 +16,11 @@ class VibrationManager : public Manager<VibrationManager> {
   void StrongVibration();
   void Victory();
   void Fail();
-  void ToggleVibration() { useVibration = !useVibration; }
+  void SetVibration(bool on);
+  void ToggleVibration() { SetVibration(!useVibration); }
+
+ protected:
+  void OnManagerAwake() override;
 
  private:
   void Play(platform::HapticPattern pattern);

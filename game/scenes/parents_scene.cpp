@@ -24,6 +24,8 @@
 #include "ui/emoji/emoji_meter_view.h"
 #include "ui/emoji/emoji_progression_widget.h"
 #include "ui/kit/kit.h"
+#include "ui/framework/back_stack.h"
+#include "ui/popups/quit_popup.h"
 #include "ui/popups/settings_manager.h"
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/in_game_screen.h"
@@ -256,6 +258,12 @@ void BuildHud(Gamemanager& gm) {
   ui::RectTransform& safe = ui::CreateElement("SafeArea", canvas.rectTransform());
   safe.gameObject().AddComponent<ui::SafeArea>();
   auto* windows = canvas.gameObject().AddComponent<WindowManager>();
+  // Back on the game's own screens asks before leaving the game.
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->onBack = [] {
+    if (QuitPopup::instance) QuitPopup::instance->Ask();
+    return true;
+  };
 
   InGameScreen& inGame = BuildInGame(safe, gm);
   // Over the level and the in-game screen while a win plays out; the result

@@ -21,6 +21,7 @@
 #include "game/map/map_art.h"
 #include "game/map/map_path.h"
 #include "game/map/map_scroller.h"
+#include "ui/framework/back_stack.h"
 #include "ui/kit/kit.h"
 
 namespace ui = engine::ui;
@@ -228,4 +229,10 @@ void BuildSagaMapScene() {
   map->_continue = hud.play->handle<ui::Button>();
   map->_scroller = scroller->handle<MapScroller>();
   map->_levelLabel = hud.levelLabel->handle<ui::Text>();
+  // Back from the map goes on to the level, as PLAY does.
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->onBack = [map] {
+    map->NextLevel();
+    return true;
+  };
 }

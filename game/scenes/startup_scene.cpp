@@ -17,9 +17,11 @@
 #include "game/managers/review.h"
 #include "game/utilities/main_camera_position_set.h"
 #include "meta/coins/coin_manager.h"
+#include "ui/framework/back_stack.h"
 #include "ui/framework/window_manager.h"
 #include "ui/popups/bonus_level_popup.h"
 #include "ui/popups/message_popups.h"
+#include "ui/popups/quit_popup.h"
 #include "ui/popups/rate_popup.h"
 #include "ui/popups/rewarded_video_popup.h"
 #include "ui/popups/settings_popup.h"
@@ -59,7 +61,18 @@ void MakePopups() {
   BuildRewardedVideoPopup(safe);
   BuildInterstitialPopup(safe);
   BuildAlertPopup(safe);
+  BuildQuitPopup(safe);
   canvas.gameObject().AddComponent<PopupManager>();
+  // The back key closes the popup on screen, as its close button would.
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->layer = BackHandler::Layer::Popup;
+  back->onBack = [] {
+    PopupManager* manager = PopupManager::Instance();
+    if (!manager || !manager->currentPopup) return false;
+    manager->currentPopup->Close();
+    return true;
+  };
+  canvas.gameObject().AddComponent<BackKeyListener>();
   BuildTestScreenOverlay(engine::World::Current());
   BonusLevelPopup::onAccepted = [] { Gamemanager::PlayedBonuLevel = true; };
 }

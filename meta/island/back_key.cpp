@@ -4,13 +4,12 @@
 #include "game/utilities/scene_loader.h"
 #include "meta/island/main_meta_controller.h"
 
-void BackKey::Update() {
-  const engine::Input& input = world().input();
-  if (!input.GetKeyDown(engine::Key::Back) && !input.GetKeyDown(engine::Key::Escape)) return;
+bool BackKey::OnBack() {
   const engine::GameObject* screen = filler.get();
   if (screen && screen->activeSelf()) {
     if (MainMetaController* controller = MainMetaController::instance.get()) controller->OnBackToChooser();
   } else if (loader) {
     loader->LoadMainGameplay();
   }
+  return true;
 }

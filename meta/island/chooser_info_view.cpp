@@ -39,15 +39,17 @@ void ChooserInfoView::Show(int index) {
   shown_ = index;
   const int done = island.PartsDone();
   const int total = island.partCount();
+  // Coins already in an object count as begun, even before its first part is done.
+  const float built = island.BuiltParts();
   if (progressText) progressText->text = fmt::format("{} / {}", done, total);
   if (progressBar) {
     // A finished island shows its medal where the progress was.
     progressBar->gameObject().SetActive(!island.isCompleted());
-    progressBar->AnimateTo(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.f, 0.3f);
+    progressBar->AnimateTo(total > 0 ? built / static_cast<float>(total) : 0.f, 0.3f);
   }
   if (select.button) {
     kit::SetGreyedOut(select, kit::Tone::Green, island.isCompleted());
-    if (select.label) select.label->text = island.isCompleted() ? "COMPLETED" : (done > 0 ? "BUILD" : "START");
+    if (select.label) select.label->text = island.isCompleted() ? "COMPLETED" : (built > 0 ? "BUILD" : "START");
   }
   if (badge) {
     const bool showBadge = island.isCompleted();

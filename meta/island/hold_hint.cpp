@@ -18,6 +18,9 @@ void HoldHint::Awake() {
   if (MetaEvents* events = MetaEvents::instance.get()) {
     onHolded_.To(*events, &MetaEvents::OnHolded, [this] { OnHeld(); });
     onEndHold_.To(*events, &MetaEvents::OnEndHold, [this] { OnReleased(); });
+    onSetObject_.To(*events, &MetaEvents::OnSetObject, [this](FillerObject* object) {
+      if (object) PlaceHandOn(*object);
+    });
   }
 }
 
@@ -36,6 +39,7 @@ void HoldHint::OnEnable() {
 void HoldHint::OnDestroy() {
   onHolded_.Cancel();
   onEndHold_.Cancel();
+  onSetObject_.Cancel();
 }
 
 void HoldHint::OnHeld() {
@@ -69,15 +73,19 @@ void HoldHint::RefreshText() {
 
 void HoldHint::PlaceHand() {
   const MainMetaController* controller = MainMetaController::instance.get();
-  const engine::Camera* camera = engine::Camera::main();
-  const engine::ui::Canvas* canvas = hand ? hand->canvas() : nullptr;
-  if (!controller || controller->islands().empty() || !camera || !canvas) return;
+  if (!controller || controller->islands().empty()) return;
   const Island& island = *controller->GetCurrentIsland();
   if (island._activePartIndex < 0 || island._activePartIndex >= island.partCount()) return;
   const FillerObject* object = island._islandPart[static_cast<std::size_t>(island._activePartIndex)]->fillerObject();
-  if (!object) return;
-  const glm::vec3 target{object->transform().position().x, object->_yStartPosition + object->_objectHeight * handHeight,
-                         object->transform().position().z};
+  if (object) PlaceHandOn(*object);
+}
+
+void HoldHint::PlaceHandOn(const FillerObject& object) {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::ui::Canvas* canvas = hand ? hand->canvas() : nullptr;
+  if (!camera || !canvas) return;
+  const glm::vec3 target{object.transform().position().x, object._yStartPosition + object._objectHeight * handHeight,
+                         object.transform().position().z};
   hand->SetAnchor({0, 0});
   hand->anchoredPosition = glm::vec2(camera->WorldToScreenPoint(target)) / canvas->scaleFactor();
 }

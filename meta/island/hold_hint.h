@@ -13,6 +13,7 @@ class RectTransform;
 class Text;
 }  // namespace engine::ui
 class MetaEvents;
+class FillerObject;
 
 class HoldHint : public engine::Behaviour {
  public:
@@ -35,9 +36,13 @@ class HoldHint : public engine::Behaviour {
   void FadeTo(float alpha, float seconds, float delay);
   void RefreshText();
   void PlaceHand();
+  void PlaceHandOn(const FillerObject& object);
 
   island::Subscription<MetaEvents> onHolded_;
   island::Subscription<MetaEvents> onEndHold_;
+  // A release inside the pause after a finished object places the hand on
+  // that object; it moves on with the island's next one.
+  island::Subscription<MetaEvents, FillerObject*> onSetObject_;
   engine::TweenPtr fade_;
   engine::TweenPtr press_;
   bool showing_ = true;

@@ -23,6 +23,13 @@ int Island::PartsDone() const {
   return std::clamp(_activePartIndex, 0, partCount());
 }
 
+float Island::BuiltParts() const {
+  const int done = PartsDone();
+  if (_isCompleted || done >= partCount()) return static_cast<float>(done);
+  const FillerObject* current = PartAt(done).fillerObject();
+  return static_cast<float>(done) + (current ? std::clamp(current->_currentFillAmount, 0.f, 1.f) : 0.f);
+}
+
 IslandPart& Island::PartAt(int index) const { return *_islandPart.at(static_cast<std::size_t>(index)); }
 
 void Island::Initialize() {

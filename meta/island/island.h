@@ -46,6 +46,9 @@ class Island : public engine::Behaviour {
   int partCount() const { return static_cast<int>(_islandPart.size()); }
   // Parts finished so far (every part once the island is complete).
   int PartsDone() const;
+  // How far the building has got, counted in parts: the finished ones plus
+  // the paid share of the one under way (coins in a first object count).
+  float BuiltParts() const;
   // The key of one of this island's stored values: its name, then the suffix.
   std::string KeyOf(std::string_view suffix) const;
 

@@ -18,7 +18,8 @@ parents::ParseResult Parse(std::vector<std::string> args) {
 TEST(OptionsTest, ReadsEveryKindOfValue) {
   const auto r = Parse({"--headless", "--frames", "120", "--seed", "7", "--time-scale", "0.5", "--size", "720x1280",
                         "--remote", "HalfBreedsABTest=2", "--variant", "1", "--data-dir", "/tmp/x", "--reset",
-                        "--dump-store", "--ad-events", "close-first"});
+                        "--dump-store", "--ad-events", "close-first", "--ad-fill", "0", "--review-fault",
+                        "launch"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   const parents::Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -34,6 +35,11 @@ TEST(OptionsTest, ReadsEveryKindOfValue) {
   EXPECT_TRUE(o.reset);
   EXPECT_TRUE(o.dumpStore);
   EXPECT_EQ(o.adEvents, "close-first");
+  EXPECT_DOUBLE_EQ(o.adFillRate, 0.0);
+  EXPECT_EQ(o.reviewFault, platform::ReviewFault::LaunchFails);
+  EXPECT_DOUBLE_EQ(Parse({"--ad-fill", "never"}).options.adFillRate, 0.0);
+  EXPECT_DOUBLE_EQ(Parse({"--ad-fill", "0.3"}).options.adFillRate, 0.3);
+  EXPECT_EQ(Parse({"--review-fault", "request"}).options.reviewFault, platform::ReviewFault::RequestFails);
 }
 
 TEST(OptionsTest, BadInputNamesTheOption) {
@@ -50,6 +56,10 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--time-scale", "-1"}, "--time-scale"},
       {{"--ad-events", "sometimes"}, "--ad-events"},
       {{"--autoplay-lose-rate", "2"}, "--autoplay-lose-rate"},
+      {{"--ad-fill"}, "--ad-fill"},
+      {{"--ad-fill", "1.5"}, "--ad-fill"},
+      {{"--ad-fill", "sometimes"}, "--ad-fill"},
+      {{"--review-fault", "dialog"}, "--review-fault"},
   };
   for (const auto& [args, option] : cases) {
     const auto r = Parse(args);
@@ -64,6 +74,8 @@ TEST(OptionsTest, DefaultsAreAPortraitWindow) {
   EXPECT_EQ(r.options.width, 540);
   EXPECT_EQ(r.options.height, 960);
   EXPECT_EQ(r.options.frames, -1);
+  EXPECT_DOUBLE_EQ(r.options.adFillRate, 1.0);
+  EXPECT_EQ(r.options.reviewFault, platform::ReviewFault::None);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from a small level list of test levels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/camera.h"
@@ -22,13 +23,16 @@
 #include "platform/platform_services.h"
 
 struct GameFixture : ::testing::Test {
-  // rows: how many sub-levels each multi-level of the list has.
-  explicit GameFixture(std::vector<int> rows = {1, 3, 1, 2, 1, 1, 1, 1, 1, 1}) {
+  // rows: how many sub-levels each multi-level of the list has; tweak changes
+  // how the desktop stand-ins behave (no adverts, adverts nobody closes).
+  explicit GameFixture(std::vector<int> rows = {1, 3, 1, 2, 1, 1, 1, 1, 1, 1},
+                       const std::function<void(platform::PlatformOptions&)>& tweak = {}) {
     engine::Log::SetQuiet(true);
     engine::Prefs::Install(store.get());
     platform::PlatformOptions options;
     options.autoClose = true;
     options.adCountdownSeconds = 0.2;
+    if (tweak) tweak(options);
     services = std::make_unique<platform::PlatformServices>(options, store->Database());
     platform::PlatformServices::Install(*services);
     Gamemanager::LevelLost = 0;

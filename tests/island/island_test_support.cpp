@@ -1,5 +1,7 @@
 #include "tests/island/island_test_support.h"
 
+#include "ui/framework/back_stack.h"
+
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -81,6 +83,8 @@ island::MetaCoreScene& IslandWorld::Build(std::vector<island::IslandData> island
   setup.fillerSpeed = fillerSpeed;
   setup.withSea = false;
   scene = island::BuildMetaCore(setup);
+  // The run's listener reads the back key, as the start-up scene's does in the game.
+  world->CreateObject("Back key")->AddComponent<BackKeyListener>();
   Frame();
   return scene;
 }

@@ -51,8 +51,12 @@ TEST_P(LeaveDuringHold, TheHoldEndsAsAReleaseDoesAndNoCoinIsLost) {
   const int spent = kCost - w.object(0, 0)._currentCost;
   ASSERT_EQ(spent, 102);
   GetParam().leave(w);
-  EXPECT_EQ(w.StoredInt("palmCurrentObjectCost"), kCost - spent);
-  EXPECT_EQ(w.StoredInt("COINS"), kCoins - spent);
+  // The frame that reads the key may still take one step of the held finger
+  // before the object goes: whatever was spent is saved on both sides.
+  const int savedCost = w.StoredInt("palmCurrentObjectCost");
+  EXPECT_LE(savedCost, kCost - spent);
+  EXPECT_GE(savedCost, kCost - spent - 1);
+  EXPECT_EQ(w.StoredInt("COINS"), kCoins - (kCost - savedCost));
   if (!GetParam().staysInTheScene) return;
 
   // Back on the island, the next hold starts from what was saved.
@@ -63,7 +67,7 @@ TEST_P(LeaveDuringHold, TheHoldEndsAsAReleaseDoesAndNoCoinIsLost) {
   w.HoldFrames(9, w.OpenWater());
   w.Release(w.OpenWater());
   const int cost = w.StoredInt("palmCurrentObjectCost");
-  EXPECT_LT(cost, kCost - spent);  // went on from the saved cost
+  EXPECT_LT(cost, savedCost);  // went on from the saved cost
   EXPECT_EQ(w.StoredInt("COINS") + (kCost - cost), kCoins);
 }
 

@@ -10,6 +10,7 @@
 #include "meta/island/main_meta_controller.h"
 #include "meta/island/meta_events.h"
 #include "tests/island/island_test_support.h"
+#include "ui/framework/back_stack.h"
 
 namespace {
 

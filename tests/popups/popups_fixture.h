@@ -34,7 +34,10 @@ inline platform::PlatformOptions QuickAds() {
 
 class PopupsWorld : public PopupWorld {
  public:
-  explicit PopupsWorld(platform::PlatformOptions options = QuickAds()) {
+  // given: a store to play on instead of a fresh one (a second launch on the same file).
+  explicit PopupsWorld(platform::PlatformOptions options = QuickAds(),
+                       std::unique_ptr<engine::PersistentStore> given = nullptr) {
+    if (given) store = std::move(given);
     // Click feedback is the app's choice; tests count haptics from the popups alone.
     ui::Selectable::onAnyClickSound = nullptr;
     ui::Selectable::onAnyClickHaptic = nullptr;

@@ -4,6 +4,13 @@
 #include "engine/ui/canvas_group.h"
 #include "popups_fixture.h"
 #include "ui/popups/settings_manager.h"
+#include "game/managers/settings_switches.h"
+#include "engine/audio/audio_system.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -77,6 +84,75 @@ TEST_F(SettingsTest, ReopeningShowsTheStoredStateAndThePrivacyButtonOpensThePriv
   EXPECT_EQ(w.manager->currentPopup, nullptr);
   w.Idle(10);
   EXPECT_FALSE(w.settings->gameObject().activeSelf());
+}
+
+// Two launches on one progress file: what the player switched off stays off.
+struct SettingsAcrossLaunches : testing::Test {
+  SettingsAcrossLaunches() {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~SettingsAcrossLaunches() override {
+    engine::AudioSystem::Shared().SetMuted(false);
+    std::filesystem::remove_all(dir);
+  }
+  std::unique_ptr<engine::PersistentStore> Launch() {
+    engine::AudioSystem::Shared().SetMuted(false);  // a new process starts with sound
+    return engine::PersistentStore::Open(dir / "progress.db");
+  }
+  static void ExpectLooks(const SettingsPopup& s, bool vibration, bool sound) {
+    EXPECT_EQ(s.vibrationOn->activeSelf(), vibration);
+    EXPECT_EQ(s.vibrationOff->activeSelf(), !vibration);
+    EXPECT_EQ(s.soundOn->activeSelf(), sound);
+    EXPECT_EQ(s.soundOff->activeSelf(), !sound);
+  }
+  // One folder per test and process: ctest runs the cases side by side.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("parents_settings_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+       std::to_string(::getpid()));
+};
+
+TEST_F(SettingsAcrossLaunches, BothSwitchesAreKept) {
+  {
+    PopupsWorld w(popup_test::QuickAds(), Launch());
+    EXPECT_FALSE(engine::AudioSystem::Shared().muted());
+    w.Open(*w.settings);
+    ExpectLooks(*w.settings, true, true);
+    w.TapCentreOf(Child(*w.settings, "VibrationSwitch"));
+    w.TapCentreOf(Child(*w.settings, "SoundSwitch"));
+    ExpectLooks(*w.settings, false, false);
+    EXPECT_TRUE(engine::AudioSystem::Shared().muted());
+  }
+  {
+    PopupsWorld w(popup_test::QuickAds(), Launch());
+    EXPECT_FALSE(w.vibration->useVibration);
+    EXPECT_TRUE(engine::AudioSystem::Shared().muted());
+    w.Open(*w.settings);
+    ExpectLooks(*w.settings, false, false);
+    EXPECT_EQ(w.LightTaps(), 0);
+    w.TapCentreOf(Child(*w.settings, "SoundSwitch"));
+    ExpectLooks(*w.settings, false, true);
+  }
+  PopupsWorld w(popup_test::QuickAds(), Launch());
+  EXPECT_FALSE(w.vibration->useVibration);
+  EXPECT_FALSE(engine::AudioSystem::Shared().muted());
+}
+
+TEST_F(SettingsAcrossLaunches, AStoredValueOtherThanZeroOrOneReadsAsOnWithOneLine) {
+  {
+    std::unique_ptr<engine::PersistentStore> store = Launch();
+    store->SetInt(settings::kVibrationKey, 7);
+    store->SetInt(settings::kSoundKey, -1);
+  }
+  engine::LogCapture log;
+  PopupsWorld w(popup_test::QuickAds(), Launch());
+  EXPECT_TRUE(w.vibration->useVibration);
+  EXPECT_FALSE(engine::AudioSystem::Shared().muted());
+  Manager<VibrationManager>::Instance();
+  EXPECT_EQ(log.Count("\"vibration_on\" is 7"), 1);
+  EXPECT_EQ(log.Count("\"sound_on\" is -1"), 1);
+  EXPECT_EQ(w.store->GetInt(settings::kVibrationKey), 7);  // nothing is overwritten behind the player's back
 }
 
 TEST(PopupClose, EveryCloseButtonClosesItsPopupAndTheNextQueuedOneFollows) {

@@ -143,13 +143,25 @@ TEST_F(SdlBackendTest, KeysReachTheGameAndQuitEndsTheLoop) {
   EXPECT_FALSE(Frame());
 }
 
-TEST_F(SdlBackendTest, TheBackKeyEndsTheLoop) {
+// The game decides what back does (it asks before quitting), so the backend
+// hands the key on, whether it comes by key code or only by scan code.
+TEST_F(SdlBackendTest, TheBackKeyReachesTheGame) {
   ASSERT_TRUE(started);
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
   key.key.keysym.sym = SDLK_AC_BACK;
   SDL_PushEvent(&key);
-  EXPECT_FALSE(Frame());
+  EXPECT_TRUE(Frame());
+  EXPECT_TRUE(world.input().GetKeyDown(Key::Back));
+  key.type = SDL_KEYUP;
+  SDL_PushEvent(&key);
+  EXPECT_TRUE(Frame());
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_UNKNOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&key);
+  EXPECT_TRUE(Frame());
+  EXPECT_TRUE(world.input().GetKeyDown(Key::Back));
 }
 
 TEST_F(SdlBackendTest, PresentsFramesWithTheSoftwareFallback) {

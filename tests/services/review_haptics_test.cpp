@@ -74,7 +74,7 @@ TEST_F(HapticsTest, TenLightTapsWithinTheCoolDownPlayOnce) {
   EXPECT_EQ(Played(platform::HapticPattern::LightImpact), 2u);
 }
 
-TEST_F(HapticsTest, SwitchedOffNothingPlaysAndANewManagerStartsSwitchedOn) {
+TEST_F(HapticsTest, SwitchedOffNothingPlaysAndANewManagerKeepsTheSwitch) {
   VibrationManager* v = VibrationManager::Instance();
   v->ToggleVibration();
   v->Victory();
@@ -91,9 +91,11 @@ TEST_F(HapticsTest, SwitchedOffNothingPlaysAndANewManagerStartsSwitchedOn) {
 
   v->ToggleVibration();
   world->DestroyImmediate(&v->gameObject());
-  VibrationManager* fresh = VibrationManager::Instance();
+  VibrationManager* fresh = VibrationManager::Instance();  // the next scene's
   EXPECT_NE(fresh, v);
-  EXPECT_TRUE(fresh->useVibration);
+  EXPECT_FALSE(fresh->useVibration);
+  fresh->StrongVibration();
+  EXPECT_EQ(Played(platform::HapticPattern::HeavyImpact), 1u);
 }
 
 }  // namespace

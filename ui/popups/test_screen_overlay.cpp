@@ -13,6 +13,7 @@
 #include "engine/ui/ui_factory.h"
 #include "platform/platform_services.h"
 #include "platform/test_screen.h"
+#include "ui/framework/back_stack.h"
 
 namespace ui = engine::ui;
 
@@ -33,6 +34,18 @@ std::shared_ptr<platform::TestScreen> TopScreen() {
 void TestScreenOverlay::CloseShown() {
   if (shown_) shown_->Close();
   Refresh();  // a closed screen disappears in the same frame
+}
+
+bool TestScreenOverlay::OnBack() {
+  Refresh();
+  if (!shown_) return false;
+  const auto* advert = dynamic_cast<const platform::TestAdvert*>(shown_.get());
+  if (advert && !advert->CountdownFinished()) {
+    if (countdownBadge) kit::Punch(*countdownBadge, 0.25f, 0.4f);
+  } else {
+    CloseShown();
+  }
+  return true;
 }
 
 void TestScreenOverlay::Update() { Refresh(); }
@@ -113,6 +126,9 @@ TestScreenOverlay& BuildTestScreenOverlay(engine::World& world) {
   ui::Canvas& canvas = ui::CreateCanvas(world, "TestScreenOverlay", TestScreenOverlay::kSortOrder);
   world.DontDestroyOnLoad(&canvas.gameObject());
   auto* overlay = canvas.gameObject().AddComponent<TestScreenOverlay>();
+  auto* back = canvas.gameObject().AddComponent<BackHandler>();
+  back->layer = BackHandler::Layer::Advert;
+  back->onBack = [overlay] { return overlay->OnBack(); };
   BuildPage(*overlay, canvas.rectTransform());
   overlay->page->SetActive(false);
   return *overlay;

@@ -35,6 +35,10 @@ class TestScreenOverlay final : public engine::Behaviour {
   const std::shared_ptr<platform::TestScreen>& shown() const { return shown_; }
   // What the close button does: closes the shown screen when it may close.
   void CloseShown();
+  // The back key: a running advert keeps playing and shows its countdown
+  // (closing it would forfeit the reward); anything else closes. False when
+  // no screen is open.
+  bool OnBack();
 
   void Update() override;
 
