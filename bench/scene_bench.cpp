@@ -11,61 +11,17 @@
 #include <memory>
 
 #include "backend/sdl/offscreen_renderer.h"
+#include "bench/game_bench.h"
 
 #include "engine/core/camera.h"
-#include "engine/core/world.h"
-#include "engine/physics2d/physics2d.h"
-#include "engine/render/sprite_library.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/ui_factory.h"
-#include "faces/family/family_registration.h"
-#include "game/art/game_art.h"
-#include "game/flow/level_catalogue.h"
-#include "game/flow/test_level.h"
-#include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
-#include "platform/platform_frame_system.h"
-#include "platform/platform_services.h"
 #include "meta/island/main_meta_controller.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct GameBench {
-  GameBench() {
-    engine::Log::SetQuiet(true);
-    engine::Prefs::Install(store.get());
-    services = std::make_unique<platform::PlatformServices>(platform::PlatformOptions{}, store->Database());
-    platform::PlatformServices::Install(*services);
-    test_level::Register();
-    faces::RegisterFamilyLevels();
-    LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
-    world = std::make_unique<engine::World>();
-    world->screen().Resize(540, 960);
-    world->AddSystem<platform::PlatformFrameSystem>(world->time());
-    engine::ui::InstallUi(*world);
-    engine::Physics2D::Of(*world);
-    sprites.SetWorldPixelsPerUnit(48);
-    sprites.SetCanvasScale(0.5f);
-    art::Install(&sprites);
-    faces::PreloadFamilyLevels();
-    RegisterGameScenes(*world);
-    BuildRunServices();
-    services->publisher().Initialize();
-    for (int i = 0; i < 40; ++i) world->Frame(kFrame);
-  }
-  ~GameBench() {
-    world.reset();
-    art::Install(nullptr);
-    services.reset();
-    engine::Prefs::Install(nullptr);
-  }
-  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
-  std::unique_ptr<platform::PlatformServices> services;
-  engine::SpriteLibrary sprites{PARENTS_CONTENT_DIR};
-  std::unique_ptr<engine::World> world;
-};
+using bench::GameBench;
+using bench::kFrame;
 
 void BM_SceneReloadParents(benchmark::State& state) {
   GameBench bench;
@@ -196,6 +152,7 @@ BENCHMARK(BM_SceneMetaCoreHoldingFrameDrawn)->Unit(benchmark::kMillisecond)->Ite
 
 #include "faces/family/family_art.h"
 #include "faces/family/family_catalogue.h"
+#include "game/art/game_art.h"
 
 namespace {
 

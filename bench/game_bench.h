@@ -1,0 +1,28 @@
+#pragma once
+// The whole game in one headless world, as the scene benchmarks start it:
+// an in-memory store, the desktop platform stand-ins, every level type and
+// the art, on a 540x960 screen. Forty frames have run when it is made.
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_library.h"
+#include "engine/store/persistent_store.h"
+#include "platform/platform_services.h"
+
+namespace bench {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct GameBench {
+  GameBench();
+  ~GameBench();
+  GameBench(const GameBench&) = delete;
+  GameBench& operator=(const GameBench&) = delete;
+
+  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
+  std::unique_ptr<platform::PlatformServices> services;
+  engine::SpriteLibrary sprites;
+  std::unique_ptr<engine::World> world;
+};
+
+}  // namespace bench
