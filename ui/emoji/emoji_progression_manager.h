@@ -18,6 +18,6 @@ class EmojiProgressionManager : public Manager<EmojiProgressionManager> {
   int TierCount() const { return gifProgressionDatas.Count(); }
 
  protected:
-  void OnManagerAwake() override;
+  void Awake() override;
   bool WantsTick() const override { return false; }
 };

@@ -27,17 +27,9 @@ void SetActive(engine::GameObject* o, bool active) {
 
 // ---- in-game ---------------------------------------------------------------
 
-InGameScreen* InGameScreen::instance = nullptr;
-
-void InGameScreen::Awake() { instance = this; }
-
-void InGameScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void InGameScreen::Show() {
   UiWindow::Show();
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   if (levelText && gm) levelText->text = fmt::format("Level {}", gm->level + 1);
   SetActive(MetaButton, gm && gm->Level() > 0);
   SetActive(HandTutoMeta, MetaTutorialDue());
@@ -46,7 +38,7 @@ void InGameScreen::Show() {
 
 void InGameScreen::Update() {
   UiWindow::Update();
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   SetActive(SkipLevelButton, gm && gm->Level() > 0 && Gamemanager::LevelLost > 0);
 }
 
@@ -69,14 +61,6 @@ void InGameScreen::SkipLevel() {
 
 // ---- fail ------------------------------------------------------------------
 
-FailedScreen* FailedScreen::instance = nullptr;
-
-void FailedScreen::Awake() { instance = this; }
-
-void FailedScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FailedScreen::Show() {
   UiWindow::Show();
   if (widget) widget->UpdateEmojiWidget();
@@ -95,14 +79,6 @@ void FailedScreen::SkipLevel() {
 
 // ---- victory ---------------------------------------------------------------
 
-VictoryScreen* VictoryScreen::instance = nullptr;
-
-void VictoryScreen::Awake() { instance = this; }
-
-void VictoryScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void VictoryScreen::Show() {
   UiWindow::Show();
   SetActive(MetaButton, true);
@@ -110,7 +86,7 @@ void VictoryScreen::Show() {
   SetActive(MoreIQButton, true);
   SetActive(NoThanksButton, true);
   SetActive(HandTutoMeta, MetaTutorialDue());
-  const int finished = Gamemanager::Instance ? Gamemanager::Instance->level : 0;
+  const int finished = Gamemanager::Instance.get() ? Gamemanager::Instance->level : 0;
   if (levelTitleText) levelTitleText->text = fmt::format("LEVEL {}", finished + 1);
   if (coinText) coinText->text = fmt::format("+{}", coinsForWin);
   // Both sequences belong to the screen: leaving it (a scene load) ends them.
@@ -152,7 +128,7 @@ bool VictoryScreen::GoesToMap(int finishedLevelIndex, int k) {
 
 void VictoryScreen::CompleteLevel() {
   if (CoinManager* coins = CoinManager::Instance()) coins->StopAllUICoins();
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   if (!gm) return;
   if (GoesToMap(gm->level, levelsToShowSagaMap)) {
     gm->GoToSagaMap();

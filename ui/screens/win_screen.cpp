@@ -10,8 +10,6 @@
 #include "game/flow/gamemanager.h"
 #include "ui/screens/sub_level_widget.h"
 
-WinScreen* WinScreen::Instance = nullptr;
-
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -19,18 +17,6 @@ void SetActive(engine::GameObject* o, bool on) {
 // Rounded half to even, as the meter's label always showed it.
 std::string IqLabel(float value) { return fmt::format("{} IQ", static_cast<int>(std::nearbyint(value))); }
 }  // namespace
-
-void WinScreen::Awake() {
-  if (Instance && !Instance->IsDestroyed()) {
-    world().Destroy(this);
-    return;
-  }
-  Instance = this;
-}
-
-void WinScreen::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 void WinScreen::Start() {
   DisableAll();
@@ -48,7 +34,7 @@ void WinScreen::DisableAll() {
 void WinScreen::Activate(bool Win) {
   isWin = Win;
   if (engine::GameObject* restart = world().FindWithTag("RESTART")) restart->SetActive(false);
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   if (gm && gm->RayCatcher) gm->RayCatcher->SetActive(false);
   if (MultiLevelUI::Instance) MultiLevelUI::Instance->gameObject().SetActive(false);
   if (slider) {

@@ -3,12 +3,13 @@
 // Nothing in today's level flow opens it; its operations stay for scenes
 // that still bind them.
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/ui/text.h"
 #include "ui/screens/slider.h"
 
 class WinScreen : public engine::Behaviour {
  public:
-  static WinScreen* Instance;
+  static inline engine::Singleton<WinScreen> Instance;
 
   engine::GameObject* Like = nullptr;
   engine::GameObject* Cross = nullptr;
@@ -24,12 +25,13 @@ class WinScreen : public engine::Behaviour {
   engine::ui::Text* IQ_text = nullptr;
   bool isWin = false;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Start() override;
   void Update() override;
 
   void Activate(bool Win);
   void ActivateSlider(float addValue);
   void DisableAll();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };
