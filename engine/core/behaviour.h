@@ -17,6 +17,7 @@ class World;
 class Collider;
 class Collider2D;
 struct Collision2D;
+class SingletonSlot;
 
 class Behaviour : public std::enable_shared_from_this<Behaviour> {
  public:
@@ -80,6 +81,9 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   // Which hooks the World should tick. Behaviours that don't tick skip the
   // per-frame lists entirely (sprites, colliders, markers).
   virtual bool WantsTick() const { return true; }
+  // The static slot of a kind that may have only one living object
+  // (engine/core/singleton.h); the World takes it before Awake.
+  virtual SingletonSlot* singletonSlot() { return nullptr; }
 
  private:
   friend class World;

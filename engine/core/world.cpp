@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/guard.h"
+#include "engine/core/singleton.h"
 
 namespace engine {
 namespace {
@@ -167,8 +168,23 @@ void World::EndBatch() {
 }
 
 void World::Awaken(Behaviour& b) {
+  if (SingletonSlot* slot = b.singletonSlot(); slot && !TakeSingletonSlot(*slot, b)) return;
   b.awakened_ = true;
   Guarded(b.name(), "Awake", [&] { b.Awake(); });
+}
+
+// A second copy stays unawakened and switched off, so none of its hooks ever
+// run, not even OnDestroy, and it goes at the end of the frame.
+bool World::TakeSingletonSlot(SingletonSlot& slot, Behaviour& b) {
+  if (Behaviour* holder = slot.holder(); holder && holder != &b) {
+    b.enabled_ = false;
+    if (slot.rules().copyTakesItsObject) Destroy(b.owner_);
+    else Destroy(&b);
+    return false;
+  }
+  slot.Hold(b);
+  if (slot.rules().survivesSceneLoads) DontDestroyOnLoad(b.owner_);
+  return true;
 }
 
 void World::RefreshLive(Behaviour& b) {

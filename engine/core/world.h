@@ -109,6 +109,7 @@ class World {
 
  private:
   void Awaken(Behaviour& b);
+  bool TakeSingletonSlot(SingletonSlot& slot, Behaviour& b);
   void SetLive(Behaviour& b, bool live, bool stopRoutines);
   void RunStarts();
   template <typename F>

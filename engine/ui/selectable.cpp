@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
+#include "engine/core/process_statics.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +15,13 @@ namespace engine::ui {
 
 std::function<void()> Selectable::onAnyClickSound;
 std::function<void()> Selectable::onAnyClickHaptic;
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered = RegisterProcessStatics("ui::Selectable", [] {
+  Selectable::onAnyClickSound = nullptr;
+  Selectable::onAnyClickHaptic = nullptr;
+});
+}  // namespace
 
 bool Selectable::IsInteractable() const { return interactable && GroupStateOf(gameObject()).interactable; }
 

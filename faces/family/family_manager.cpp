@@ -7,21 +7,15 @@
 
 namespace faces {
 
-FamilyManager* FamilyManager::Instance = nullptr;
-
 void FamilyManager::Awake() {
   // Each sub-level of a row brings its own manager; the first one answers
   // for code that has no face at hand.
-  if (!Instance) Instance = this;
-}
-
-void FamilyManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (!Instance) Instance = handle<FamilyManager>();
 }
 
 FamilyManager* FamilyManager::For(const engine::GameObject& object) {
   if (auto* own = object.GetComponentInParent<FamilyManager>()) return own;
-  return Instance;
+  return Instance.get();
 }
 
 void FamilyManager::Start() {

@@ -18,8 +18,10 @@ class FamilyManager : public engine::Behaviour {
   // Where play continues after the last family level of the single-level list.
   static constexpr int kFamilyLevelAfterLast = 5;
 
-  // The first family level made and still alive.
-  static FamilyManager* Instance;
+  // The first family level made and still alive. Not a singleton: every
+  // sub-level of a row carries its own manager, and this one answers for code
+  // that has no face at hand.
+  static inline engine::Handle<FamilyManager> Instance;
 
   engine::Template fail_stamp;
   engine::Template win_stamp;
@@ -38,7 +40,6 @@ class FamilyManager : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Win();
   void Fail();

@@ -14,8 +14,6 @@
 #include "ui/screens/in_game_screen.h"
 #include "ui/screens/victory_screen.h"
 
-AutoplayBot* AutoplayBot::instance = nullptr;
-
 std::string AutoplaySummary::Describe() const {
   return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}; "
                      "island visits {}, coins spent there {}",
@@ -23,8 +21,6 @@ std::string AutoplaySummary::Describe() const {
 }
 
 void AutoplayBot::Awake() {
-  instance = this;
-  world().DontDestroyOnLoad(&gameObject());
   lastShowLevel_ = engine::Prefs::GetInt("show_level");
 }
 
@@ -72,7 +68,7 @@ bool AutoplayBot::TapObject(engine::GameObject& button) {
 }
 
 void AutoplayBot::PlayCurrentSubLevel() {
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   if (!gm || gm->End || !gm->currentLevel || gm->IsDestroyed()) return;
   if (ScreenInTheWay()) {
     // A dialog that never goes away is as stuck as a level that never ends.
@@ -135,12 +131,12 @@ bool AutoplayBot::ScreenInTheWay() const {
 
 void AutoplayBot::AnswerScreens() {
   if (!queue_.empty() || world().time().unscaledTime() < nextTapAt_) return;
-  WindowManager* windows = WindowManager::instance;
+  WindowManager* windows = WindowManager::instance.get();
   UiWindow* current = windows ? windows->currentScreen : nullptr;
   bool tapped = false;
   if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentPopup) {
     tapped = TapCloseOf(popups->currentPopup->gameObject());
-  } else if (current && current == VictoryScreen::instance && current->gameObject().activeSelf()) {
+  } else if (current && current == VictoryScreen::instance.get() && current->gameObject().activeSelf()) {
     if (!sawVictory_) {
       // Watch the coins land and the meter fill, as a player would.
       sawVictory_ = true;
@@ -148,7 +144,7 @@ void AutoplayBot::AnswerScreens() {
       return;
     }
     tapped = TapButtonNamed("NextButton") || TapButtonNamed("NoThanksButton");
-  } else if (current && current == FailedScreen::instance && current->gameObject().activeSelf()) {
+  } else if (current && current == FailedScreen::instance.get() && current->gameObject().activeSelf()) {
     if (!sawFail_) {
       sawFail_ = true;
       ++summary_.lost;
@@ -160,7 +156,7 @@ void AutoplayBot::AnswerScreens() {
     tapped = VisitIslands();
   } else if (inIslands_) {
     inIslands_ = false;
-  } else if (current && current == InGameScreen::instance && WantsIslandVisit()) {
+  } else if (current && current == InGameScreen::instance.get() && WantsIslandVisit()) {
     tapped = TapButtonNamed("MetaButton");
   }
   if (tapped) nextTapAt_ = world().time().unscaledTime() + 0.6;
@@ -238,7 +234,7 @@ void AutoplayBot::Update() {
     levelEnded_ = true;
     lastShowLevel_ = shown;
   }
-  Gamemanager* gm = Gamemanager::Instance;
+  Gamemanager* gm = Gamemanager::Instance.get();
   if (gm && !gm->IsDestroyed() && lastManager_.get() != gm) {
     // A new level is on: the one before was won through the victory screen or skipped past it.
     lastManager_ = gm->handle<Gamemanager>();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/input/input.h"
 #include "game/seam/level_solver.h"
 
@@ -46,7 +47,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   void FeedInput(engine::Input& input);
 
   const AutoplaySummary& summary();
-  static AutoplayBot* instance;
+  static inline engine::Singleton<AutoplayBot, engine::SingletonRules{.survivesSceneLoads = true}> instance;
 
  private:
   struct FingerEvent {
@@ -88,4 +89,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;
   AutoplaySummary summary_;
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
 };

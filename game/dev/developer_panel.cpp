@@ -18,23 +18,15 @@
 
 namespace ui = engine::ui;
 
-DeveloperPanel* DeveloperPanel::instance = nullptr;
-
 namespace {
 
 constexpr float kSpeeds[] = {1.f, 2.f, 4.f, 0.5f};
 
 void OnLevel(void (*action)(Gamemanager&)) {
-  if (Gamemanager* gm = Gamemanager::Instance) action(*gm);
+  if (Gamemanager* gm = Gamemanager::Instance.get()) action(*gm);
 }
 
 }  // namespace
-
-void DeveloperPanel::Awake() { instance = this; }
-
-void DeveloperPanel::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
 
 void DeveloperPanel::Update() {
   if (world().input().GetKeyDown(engine::Key::F1)) Toggle();

@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/ui/text.h"
 
 class DeveloperPanel : public engine::Behaviour {
  public:
-  static DeveloperPanel* instance;
+  static inline engine::Singleton<DeveloperPanel> instance;
 
   engine::GameObject* panel = nullptr;      // the buttons, shown by F1
   engine::ui::Text* hapticsText = nullptr;  // the haptics flash, shown with the panel
   engine::ui::Text* variantText = nullptr;
   engine::ui::Text* speedText = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void Toggle();
@@ -28,6 +27,9 @@ class DeveloperPanel : public engine::Behaviour {
  private:
   void RefreshLabels();
   void FlashHaptics();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
 };
 
 // Builds the panel on its own canvas above everything and keeps it for the run.

@@ -4,20 +4,6 @@
 #include "engine/core/world.h"
 #include "game/flow/gamemanager.h"
 
-CamMovement* CamMovement::Instance = nullptr;
-
-void CamMovement::Awake() {
-  if (Instance && !Instance->IsDestroyed()) {
-    world().Destroy(this);
-    return;
-  }
-  Instance = this;
-}
-
-void CamMovement::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void CamMovement::Update() {
   if (!Move) return;
   const glm::vec3 position = transform().position();
@@ -29,7 +15,7 @@ void CamMovement::Update() {
     return;
   }
   Move = false;
-  if (Gamemanager* gm = Gamemanager::Instance) {
+  if (Gamemanager* gm = Gamemanager::Instance.get()) {
     if (gm->RayCatcher) gm->RayCatcher->SetActive(false);
     gm->StartMinigameIfNeeded();
   }

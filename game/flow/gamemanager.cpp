@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/camera.h"
+#include "engine/core/process_statics.h"
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "engine/render/particle_system.h"
@@ -30,10 +31,17 @@ using engine::Prefs;
 int Gamemanager::LevelLost = 0;
 bool Gamemanager::PlayedBonuLevel = false;
 bool Gamemanager::RestartedLevel = false;
-Gamemanager* Gamemanager::Instance = nullptr;
 int Gamemanager::LastLevel = 0;
 
 namespace {
+
+// A fresh launch finds the flags as above.
+[[maybe_unused]] const bool kStaticsRegistered = engine::RegisterProcessStatics("Gamemanager", [] {
+  Gamemanager::LevelLost = 0;
+  Gamemanager::PlayedBonuLevel = false;
+  Gamemanager::RestartedLevel = false;
+  Gamemanager::LastLevel = 0;
+});
 
 void SetLabel(engine::GameObject& object, const std::string& text, engine::Color color) {
   if (auto* label = object.GetComponent<engine::TextLabel>()) {
@@ -80,7 +88,6 @@ void Gamemanager::Awake() {
     const float left = camera->ViewportToWorldPoint({0, 0, 0}).x;
     width = 1.5f * right - left;
   }
-  Instance = this;
   Provide([self = handle<Gamemanager>()]() -> LevelFlow* { return self.get(); });
   if (!restarrOff) PlaceLevels();
   ShowBonusLevel();
@@ -139,7 +146,6 @@ engine::Routine Gamemanager::StartAnalytics() {
 
 void Gamemanager::OnDestroy() {
   LastLevel = level;
-  if (Instance == this) Instance = nullptr;
 }
 
 void Gamemanager::Update() {
@@ -154,7 +160,7 @@ void Gamemanager::ShowBonusLevel() {
   // The offer costs a video: never make it when there is no bonus level to play.
   if (!world().HasScene(Scenes::kBonus)) return;
   if (PopupManager* popups = PopupManager::Instance(); popups && BonusLevelPopup::instance)
-    popups->AddPopupToQueue(BonusLevelPopup::instance);
+    popups->AddPopupToQueue(BonusLevelPopup::instance.get());
 }
 
 // ---- results -------------------------------------------------------------
@@ -213,7 +219,7 @@ engine::Routine Gamemanager::WaitAndWin() {
   }
   if (WinScreenOn && End) {
     PlayedBonuLevel = false;
-    if (WindowManager::instance) WindowManager::instance->ShowWindow(VictoryScreen::instance);
+    if (WindowManager::instance) WindowManager::instance->ShowWindow(VictoryScreen::instance.get());
     engine::KillPoint("win.victory_shown");
   }
   if (!restarrOff && End && !WinScreenOn) LoadAgainLevel();
@@ -227,7 +233,7 @@ void Gamemanager::Lose() {
     report->FaileStep(level + 1, current_multi_level + 1);
     report->Lose(Prefs::GetInt("show_level"));
   }
-  if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance);
+  if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance.get());
 }
 
 void Gamemanager::SkipLevel() {

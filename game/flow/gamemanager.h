@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "game/flow/multi_level.h"
@@ -22,7 +23,7 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   // The controller of the loaded gameplay scene; null once that scene is gone
   // (a pointer must not outlive its object). LastLevel keeps the finished
   // level for screens shown in other scenes (the bonus level's victory).
-  static Gamemanager* Instance;
+  static inline engine::Singleton<Gamemanager> Instance;
   static int LastLevel;
 
   engine::GameObject* RayCatcher = nullptr;
@@ -96,4 +97,7 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   const MultiLevelsData& DataForVariant();
   engine::Routine WaitAndWin();
   engine::Routine StartAnalytics();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };

@@ -24,7 +24,7 @@ void MakeButton(engine::GameObject& root, const char* name, glm::vec3 at, engine
   label->fontSize = 1.2f;
   auto* sprite = button->AddComponent<ButtonSprite>();
   sprite->PointerDown.Add([wins] {
-    Gamemanager* gm = Gamemanager::Instance;
+    Gamemanager* gm = Gamemanager::Instance.get();
     if (!gm || gm->End) return;
     wins ? gm->Win() : gm->Lose();
   });

@@ -12,11 +12,11 @@ std::string ABTestManager::VariantName(MetaABTest variant) {
   return std::to_string(static_cast<int>(variant));
 }
 
-void ABTestManager::OnSingletonAwake() {
+void ABTestManager::Awake() {
   readyListener_ = platform::PlatformServices::Get().publisher().AddReadyListener([this] { OnSdkReady(); });
 }
 
-void ABTestManager::OnSingletonDestroy() {
+void ABTestManager::OnDestroy() {
   if (platform::PlatformServices::IsInstalled())
     platform::PlatformServices::Get().publisher().RemoveReadyListener(readyListener_);
 }

@@ -20,8 +20,8 @@ class ABTestManager final : public platform::SdkSingleton<ABTestManager> {
   static std::string VariantName(MetaABTest variant);
 
  protected:
-  void OnSingletonAwake() override;
-  void OnSingletonDestroy() override;
+  void Awake() override;
+  void OnDestroy() override;
   bool WantsTick() const override { return false; }
 
  private:

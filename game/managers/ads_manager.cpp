@@ -21,7 +21,7 @@ const char* AdsManager::AdUnitName(int adunit) {
   }
 }
 
-void AdsManager::OnSingletonAwake() {
+void AdsManager::Awake() {
   readyListener_ = Sdk().AddReadyListener([this] { AddListeners(); });
 }
 
@@ -33,7 +33,7 @@ void AdsManager::AddListeners() {
   interstitialListener_ = Sdk().InterstitialClosed().Add([this](const std::string&) { OnAdClose(Interstitial); });
 }
 
-void AdsManager::OnSingletonDestroy() {
+void AdsManager::OnDestroy() {
   if (!platform::PlatformServices::IsInstalled()) return;
   Sdk().RemoveReadyListener(readyListener_);
   if (!_ready) return;

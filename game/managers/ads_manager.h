@@ -32,8 +32,8 @@ class AdsManager final : public platform::SdkSingleton<AdsManager> {
   bool rewardPending() const { return _giveReward; }
 
  protected:
-  void OnSingletonAwake() override;
-  void OnSingletonDestroy() override;
+  void Awake() override;
+  void OnDestroy() override;
   bool WantsTick() const override { return false; }
 
  private:

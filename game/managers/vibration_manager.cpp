@@ -4,7 +4,7 @@
 #include "platform/platform_services.h"
 #include "game/managers/settings_switches.h"
 
-void VibrationManager::OnManagerAwake() { useVibration = settings::IsOn(settings::kVibrationKey); }
+void VibrationManager::Awake() { useVibration = settings::IsOn(settings::kVibrationKey); }
 
 void VibrationManager::SetVibration(bool on) {
   useVibration = on;

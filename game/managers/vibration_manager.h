@@ -20,7 +20,7 @@ class VibrationManager : public Manager<VibrationManager> {
   void ToggleVibration() { SetVibration(!useVibration); }
 
  protected:
-  void OnManagerAwake() override;
+  void Awake() override;
 
  private:
   void Play(platform::HapticPattern pattern);

@@ -2,14 +2,6 @@
 
 #include <stdexcept>
 
-ObjectPooler* ObjectPooler::Instance = nullptr;
-
-void ObjectPooler::Awake() { Instance = this; }
-
-void ObjectPooler::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void ObjectPooler::Start() {
   poolDictionary.clear();
   for (const Pool& pool : pools) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 
 // Keeps ready-made copies of a few templates and hands them out in turn.
@@ -17,18 +18,17 @@ class ObjectPooler : public engine::Behaviour {
     int size = 0;
   };
 
-  static ObjectPooler* Instance;
+  static inline engine::Singleton<ObjectPooler> Instance;
 
   std::vector<Pool> pools;
   std::map<std::string, std::deque<engine::Handle<engine::GameObject>>, std::less<>> poolDictionary;
 
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Throws std::out_of_range for an unknown tag or an empty pool.
   engine::GameObject* SpawnFromPool(std::string_view tag, glm::vec3 position, glm::quat rotation);
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
   bool WantsTick() const override { return false; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 
 // Drops one-shot particle effects (confetti) into the scene. The effect
@@ -9,15 +10,14 @@ class ParticlesSpawner : public engine::Behaviour {
  public:
   enum class ParticleName { Confetti = 0 };
 
-  static ParticlesSpawner* instance;
+  static inline engine::Singleton<ParticlesSpawner> instance;
 
   std::vector<engine::Template> _particle;  // indexed by ParticleName
 
-  void Awake() override;
-  void OnDestroy() override;
   // Throws std::out_of_range for a name without a template.
   engine::GameObject* SpawnParticle(ParticleName particleName, glm::vec3 position);
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 };

@@ -3,21 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 
-SceneLoader* SceneLoader::instance = nullptr;
-
-void SceneLoader::Awake() {
-  if (!instance || instance->IsDestroyed()) {
-    instance = this;
-  } else {
-    world().Destroy(this);
-  }
-  world().DontDestroyOnLoad(&gameObject());
-}
-
-void SceneLoader::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void SceneLoader::LoadMetaCore() { world().LoadScene(_sceneNames.MetaCore); }
 
 void SceneLoader::LoadTestScene() { world().LoadScene(_sceneNames.TestLoader); }

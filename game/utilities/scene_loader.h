@@ -1,19 +1,19 @@
 #pragma once
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "game/seam/scene_names.h"
 
 // Scene switches bound to developer and meta buttons. Survives scene loads;
 // a second loader gives up its behaviour and keeps only its object.
 class SceneLoader : public engine::Behaviour {
  public:
-  static SceneLoader* instance;
+  static inline engine::Singleton<SceneLoader, engine::SingletonRules{.survivesSceneLoads = true}> instance;
 
-  void Awake() override;
-  void OnDestroy() override;
   void LoadMetaCore();
   void LoadTestScene();
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 
  private:

@@ -26,8 +26,6 @@ coins::Curve CoinFeedback::DefaultSweep() {
   return coins::Curve{{0.f, 0.f, 0.f, 0.f}, {0.3f, 0.05f, 0.4f, 0.4f}, {0.85f, 1.f, 1.6f, 0.f}, {1.f, 1.f, 0.f, 0.f}};
 }
 
-void CoinFeedback::Awake() { instance = handle<CoinFeedback>(); }
-
 void CoinFeedback::Start() {
   if (!entryTemplate) return;
   ui::RectTransform* parent = entryTemplate->parentRect();

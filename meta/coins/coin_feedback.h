@@ -13,6 +13,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
+#include "engine/core/singleton.h"
 #include "meta/coins/curve.h"
 
 namespace engine::ui {
@@ -21,8 +22,8 @@ class RectTransform;
 
 class CoinFeedback : public engine::Behaviour {
  public:
-  // The effect the wallet drives: the last one made.
-  static inline engine::Handle<CoinFeedback> instance;
+  // The effect the wallet drives: the first one made and still alive.
+  static inline engine::Singleton<CoinFeedback> instance;
   // The instance; throws std::logic_error when the scene has none.
   static CoinFeedback& Require();
 
@@ -62,10 +63,10 @@ class CoinFeedback : public engine::Behaviour {
   // How many coins are in the air.
   int CoinsInFlight() const;
 
-  void Awake() override;
   void Start() override;
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 
  private:

@@ -259,7 +259,7 @@ void FillerObject::OnFilled() {
   // coins spent on it would never reach the wallet.
   SaveData();
   OnStopFill.Invoke();
-  if (ParticlesSpawner* spawner = ParticlesSpawner::instance)
+  if (ParticlesSpawner* spawner = ParticlesSpawner::instance.get())
     spawner->SpawnParticle(ParticlesSpawner::ParticleName::Confetti,
                            transform().position() + glm::vec3(0, _objectHeight, 0));
   engine::AudioSystem::Shared().Play("pop");

@@ -17,13 +17,6 @@ MainMetaController& MainMetaController::Require() {
 }
 
 void MainMetaController::Awake() {
-  // A second controller must not lay out or read data for islands that the
-  // first one runs.
-  if (MainMetaController* existing = instance.get(); existing && existing != this) {
-    world().Destroy(this);
-    return;
-  }
-  instance = handle<MainMetaController>();
   LoadData();
   SortIslands();
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
+#include "engine/core/singleton.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class MainMetaController : public engine::Behaviour {
   static constexpr const char* kCurrentIslandIndexKey = "CurrentIslandIndex";
 
   // The scene's controller; null outside the island scene.
-  static inline engine::Handle<MainMetaController> instance;
+  static inline engine::Singleton<MainMetaController> instance;
   // The controller; throws std::logic_error when the scene has none.
   static MainMetaController& Require();
 
@@ -61,6 +62,7 @@ class MainMetaController : public engine::Behaviour {
   void Start() override;
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 
  private:

@@ -8,11 +8,3 @@ MetaEvents& MetaEvents::Require() {
   if (MetaEvents* hub = instance.get()) return *hub;
   throw std::logic_error("no MetaEvents: the island scene must hold one");
 }
-
-void MetaEvents::Awake() {
-  if (MetaEvents* existing = instance.get(); existing && existing != this) {
-    world().Destroy(this);
-    return;
-  }
-  instance = handle<MetaEvents>();
-}

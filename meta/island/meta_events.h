@@ -15,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/singleton.h"
 
 class Island;
 class FillerObject;
@@ -22,7 +23,7 @@ class FillerObject;
 class MetaEvents : public engine::Behaviour {
  public:
   // The hub of the loaded island scene; null outside it.
-  static inline engine::Handle<MetaEvents> instance;
+  static inline engine::Singleton<MetaEvents> instance;
   // The hub; throws std::logic_error when the scene has none.
   static MetaEvents& Require();
 
@@ -44,10 +45,10 @@ class MetaEvents : public engine::Behaviour {
   void IslandComplete() { OnIslandComplete.Invoke(); }
   void CoinStartFly() { OnCoinStartFly.Invoke(); }
 
-  // The first hub of a scene wins; a hub left from an earlier visit is gone
-  // and does not count.
-  void Awake() override;
 
  protected:
+  // The first hub of a scene wins; a hub left from an earlier visit is gone
+  // and does not count.
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 };

@@ -83,7 +83,7 @@ TEST_F(WalletTest, ALaterWalletIsRefusedAndTheFirstSurvivesSceneLoads) {
 }
 
 TEST_F(WalletTest, FlyInWithoutAnEffectInTheSceneFailsLoudly) {
-  CoinFeedback::instance.reset();
+  if (CoinFeedback* effect = CoinFeedback::instance.get()) world->DestroyImmediate(effect);
   EXPECT_THROW(wallet->EarnCoinFromPosition(10, {0, 0, 0}, false), std::logic_error);
   EXPECT_THROW(wallet->StopAllUICoins(), std::logic_error);
 }

@@ -124,7 +124,6 @@ FamilyWorld::FamilyWorld() : store(engine::PersistentStore::InMemory()) {
 
 FamilyWorld::~FamilyWorld() {
   engine::Prefs::Install(nullptr);
-  faces::FamilyManager::Instance = nullptr;
 }
 
 void FamilyWorld::Load(const FamilyLevel& authored) {

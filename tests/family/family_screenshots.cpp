@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     Shots s(out);
     // Two rows: the hint, then a father joined and a mother on her way.
     s.LoadFile("family_004.level.json");
-    faces::FamilyManager::Instance = &s.Manager();
+    faces::FamilyManager::Instance = s.Manager().handle<faces::FamilyManager>();
     s.Manager().tutorial->SetActive(true);
     s.Frames(50);
     s.Shoot("two_row_hint.png");

@@ -12,7 +12,7 @@ class VibrationTestManager : public Manager<VibrationTestManager> {
   int awakes = 0;
 
  protected:
-  void OnManagerAwake() override { ++awakes; }
+  void Awake() override { ++awakes; }
 };
 
 namespace {
@@ -36,16 +36,22 @@ TEST_F(ManagersTest, ManagerIsMadeOnDemandNamedAfterItsTypeAndReturnedAgain) {
   EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
-TEST_F(ManagersTest, ManagerPlacedInTheSceneIsFoundAndALaterOneTakesOver) {
+TEST_F(ManagersTest, ManagerPlacedInTheSceneIsFoundAndALaterOneStandsDown) {
   world.RegisterScene("Level", [] { GameObject::Create("Haptics")->AddComponent<VibrationTestManager>(); });
   world.LoadSceneNow("Level");
   VibrationTestManager* placed = VibrationTestManager::Instance();
+  Handle<VibrationTestManager> placedHandle = placed->handle<VibrationTestManager>();
   EXPECT_EQ(placed->gameObject().name(), "Haptics");
   auto* later = world.CreateObject("Another")->AddComponent<VibrationTestManager>();
-  EXPECT_EQ(VibrationTestManager::Instance(), later);
-  // Not kept across a scene load: a fresh one is made afterwards.
+  Handle<VibrationTestManager> laterHandle = later->handle<VibrationTestManager>();
+  EXPECT_EQ(VibrationTestManager::Instance(), placed);
+  EXPECT_EQ(later->awakes, 0);
+  world.Frame(1 / 60.0);
+  EXPECT_FALSE(laterHandle);
+  EXPECT_NE(world.Find("Another"), nullptr) << "only the behaviour goes";
+  // Not kept across a scene load: the next scene's own one answers.
   world.LoadSceneNow("Level");
-  EXPECT_NE(VibrationTestManager::Instance(), later);
+  EXPECT_FALSE(placedHandle);
   EXPECT_EQ(VibrationTestManager::Instance()->gameObject().name(), "Haptics");
 }
 
@@ -53,10 +59,10 @@ TEST_F(ManagersTest, SceneLoaderSurvivesLoadsAndASecondGivesUpItsBehaviour) {
   world.RegisterScene("Parents", [] { GameObject::Create("Loader")->AddComponent<SceneLoader>(); });
   world.RegisterScene("MetaCore", [] {});
   world.LoadSceneNow("Parents");
-  SceneLoader* first = SceneLoader::instance;
+  SceneLoader* first = SceneLoader::instance.get();
   ASSERT_NE(first, nullptr);
   world.LoadSceneNow("Parents");
-  EXPECT_EQ(SceneLoader::instance, first);
+  EXPECT_EQ(SceneLoader::instance.get(), first);
   EXPECT_EQ(world.FindObjectsOfType<SceneLoader>().size(), 1u);
   first->LoadMetaCore();
   world.Frame(1 / 60.0);

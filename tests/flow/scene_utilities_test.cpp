@@ -125,7 +125,7 @@ TEST_F(SceneUtilitiesTest, APoolOfThreeHandsBackItsFirstObjectOnTheFourthSpawn) 
                            3});
   pooler->pools.push_back({"Nothing", [](Transform* parent) { return GameObject::Create("x", parent); }, 0});
   world.Frame(1 / 60.0);  // pools fill before the first tick
-  EXPECT_EQ(ObjectPooler::Instance, pooler);
+  EXPECT_EQ(ObjectPooler::Instance.get(), pooler);
   EXPECT_EQ(made, 3);
 
   std::vector<GameObject*> spawned;
@@ -145,7 +145,7 @@ TEST_F(SceneUtilitiesTest, TheFirstParticleSpawnerStaysAndSpawnsUnderItself) {
   GameObject* secondObject = world.CreateObject("Spawner2");
   auto second = secondObject->AddComponent<ParticlesSpawner>()->handle<ParticlesSpawner>();
   world.Frame(1 / 60.0);
-  EXPECT_EQ(ParticlesSpawner::instance, first);
+  EXPECT_EQ(ParticlesSpawner::instance.get(), first);
   EXPECT_FALSE(second);                   // the behaviour removed itself
   EXPECT_FALSE(secondObject->IsDestroyed());  // its object stays
   GameObject* confetti = first->SpawnParticle(ParticlesSpawner::ParticleName::Confetti, {1, 2, 0});

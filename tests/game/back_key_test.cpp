@@ -68,8 +68,8 @@ struct BackKeyGame : GameFixture {
       if (island.ui.chooser && island.ui.chooser->activeSelf()) return "MetaCore/Chooser";
       return "MetaCore/?";
     }
-    if (scene == Scenes::kParents && WindowManager::instance && WindowManager::instance->currentScreen)
-      return scene + "/" + WindowManager::instance->currentScreen->gameObject().name();
+    if (scene == Scenes::kParents && WindowManager::instance.get() && WindowManager::instance.get()->currentScreen)
+      return scene + "/" + WindowManager::instance.get()->currentScreen->gameObject().name();
     return scene;
   }
 
@@ -127,7 +127,7 @@ const BackCase kCases[] = {
        g.KeyFrames(120);
      },
      "Parents/VictoryScreen", SDLK_AC_BACK, "QuitPopup"},
-    {"SettingsClose", [](BackKeyGame& g) { Queue(g, SettingsPopup::instance); }, "SettingsPopup", SDLK_AC_BACK,
+    {"SettingsClose", [](BackKeyGame& g) { Queue(g, SettingsPopup::instance.get()); }, "SettingsPopup", SDLK_AC_BACK,
      "Parents/InGameScreen"},
     {"DeveloperPanelCloses",
      [](BackKeyGame& g) {
@@ -145,7 +145,7 @@ const BackCase kCases[] = {
     {"ThePrivacyScreenCloses",
      [](BackKeyGame& g) {
        InGame(g);
-       SettingsPopup::instance->PrivacySettingsClick();
+       SettingsPopup::instance.get()->PrivacySettingsClick();
        g.KeyFrames(1);
      },
      "test screen", SDLK_ESCAPE, "Parents/InGameScreen"},

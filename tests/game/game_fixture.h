@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/camera.h"
+#include "engine/core/process_statics.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_library.h"
@@ -35,9 +36,7 @@ struct GameFixture : ::testing::Test {
     if (tweak) tweak(options);
     services = std::make_unique<platform::PlatformServices>(options, store->Database());
     platform::PlatformServices::Install(*services);
-    Gamemanager::LevelLost = 0;
-    Gamemanager::PlayedBonuLevel = false;
-    Gamemanager::RestartedLevel = false;
+    engine::ResetProcessStatics();
     LevelSolvers::Clear();
     test_level::Register();
     LevelCatalogue::Install(Catalogue(rows));
@@ -87,7 +86,7 @@ struct GameFixture : ::testing::Test {
     world->LoadSceneNow(Scenes::kParents);
     Frames(2);
   }
-  Gamemanager& gm() { return *Gamemanager::Instance; }
+  Gamemanager& gm() { return *Gamemanager::Instance.get(); }
   float CameraX() { return engine::Camera::main()->transform().position().x; }
 
   std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();

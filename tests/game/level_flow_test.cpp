@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/selectable.h"
 #include "game_fixture.h"
 #include "meta/coins/coin_manager.h"
 #include "ui/framework/ui_window.h"
@@ -16,8 +17,8 @@ struct LevelFlowTest : GameFixture {
   bool Showing(UiWindow* w) { return WindowManager::instance->currentScreen == w && w->gameObject().activeSelf(); }
   bool BonusQueued() {
     auto& q = PopupManager::Instance()->popupQueue;
-    return std::find(q.begin(), q.end(), BonusLevelPopup::instance) != q.end() ||
-           PopupManager::Instance()->currentPopup == BonusLevelPopup::instance;
+    return std::find(q.begin(), q.end(), BonusLevelPopup::instance.get()) != q.end() ||
+           PopupManager::Instance()->currentPopup == BonusLevelPopup::instance.get();
   }
 };
 
@@ -26,7 +27,7 @@ TEST_F(LevelFlowTest, AFreshInstallStartsOnLevelOneWithNoBonusOffer) {
   EXPECT_EQ(gm().LevelText->text, "LEVEL 1");
   EXPECT_EQ(gm().level, 0);
   EXPECT_EQ(gm().current_multi_level, 0);
-  EXPECT_TRUE(Showing(InGameScreen::instance));
+  EXPECT_TRUE(Showing(InGameScreen::instance.get()));
   EXPECT_FALSE(BonusQueued());
   EXPECT_FALSE(gm().End);
 }
@@ -50,9 +51,9 @@ TEST_F(LevelFlowTest, ARowOfThreeMovesTheCameraPerWinThenOpensTheVictoryScreen) 
   EXPECT_EQ(Prefs::GetInt("show_level"), 1);
   EXPECT_EQ(Prefs::GetInt("current_multi_level"), 0);
   Seconds(1.4);
-  EXPECT_FALSE(Showing(VictoryScreen::instance));
+  EXPECT_FALSE(Showing(VictoryScreen::instance.get()));
   Seconds(0.2);
-  EXPECT_TRUE(Showing(VictoryScreen::instance));
+  EXPECT_TRUE(Showing(VictoryScreen::instance.get()));
 }
 
 TEST_F(LevelFlowTest, QuittingOnTheThirdSubLevelResumesThere) {
@@ -62,6 +63,25 @@ TEST_F(LevelFlowTest, QuittingOnTheThirdSubLevelResumesThere) {
   EXPECT_EQ(gm().current_multi_level, 2);
   EXPECT_EQ(gm().currentLevel, gm().multiLevelsGO.at(2));
   EXPECT_NEAR(CameraX(), 2 * gm().width, 1e-3);
+}
+
+// Every owner's statics are on the one reset, as a fresh launch finds them.
+TEST(ProcessStatics, TheOneResetReachesTheFlowFlagsAndTheGlobalHooks) {
+  Gamemanager::LevelLost = 3;
+  Gamemanager::PlayedBonuLevel = true;
+  Gamemanager::RestartedLevel = true;
+  Gamemanager::LastLevel = 7;
+  engine::ui::Selectable::onAnyClickSound = [] {};
+  engine::ui::Selectable::onAnyClickHaptic = [] {};
+  BonusLevelPopup::onAccepted = [] {};
+  engine::ResetProcessStatics();
+  EXPECT_EQ(Gamemanager::LevelLost, 0);
+  EXPECT_FALSE(Gamemanager::PlayedBonuLevel);
+  EXPECT_FALSE(Gamemanager::RestartedLevel);
+  EXPECT_EQ(Gamemanager::LastLevel, 0);
+  EXPECT_FALSE(engine::ui::Selectable::onAnyClickSound);
+  EXPECT_FALSE(engine::ui::Selectable::onAnyClickHaptic);
+  EXPECT_FALSE(BonusLevelPopup::onAccepted);
 }
 
 TEST(LevelWrapTest, AfterOnePassEntriesOneToNineRepeat) {
@@ -111,7 +131,7 @@ TEST_F(LevelFlowTest, LossesCountUntilAWin) {
   EXPECT_EQ(Gamemanager::LevelLost, 1);
   EXPECT_TRUE(gm().End);
   Frames(2);
-  EXPECT_TRUE(Showing(FailedScreen::instance));
+  EXPECT_TRUE(Showing(FailedScreen::instance.get()));
   FailedScreen::instance->Restart();
   Frames(2);
   EXPECT_TRUE(InGameScreen::instance->SkipLevelButton->activeSelf());  // the loss survives the reload
@@ -133,7 +153,7 @@ TEST_F(LevelFlowTest, SkippingTheLastSubLevelAdvancesWithoutVictoryOrCoins) {
   EXPECT_EQ(Prefs::GetInt("current_multi_level"), 0);
   Frames(2);
   EXPECT_EQ(gm().level, 4);  // the scene reloaded on the next level
-  EXPECT_TRUE(Showing(InGameScreen::instance));
+  EXPECT_TRUE(Showing(InGameScreen::instance.get()));
   EXPECT_EQ(CoinManager::Instance()->balance(), coins);
 }
 
@@ -142,7 +162,7 @@ TEST_F(LevelFlowTest, VictoryPaysAtOnceAndGoesToTheMapEveryKthLevel) {
   const int before = CoinManager::Instance()->balance();
   gm().Win();
   Seconds(1.6);
-  ASSERT_TRUE(Showing(VictoryScreen::instance));
+  ASSERT_TRUE(Showing(VictoryScreen::instance.get()));
   EXPECT_EQ(CoinManager::Instance()->balance(), before + 200);
   EXPECT_EQ(Prefs::GetInt("COINS"), before + 200);
   EXPECT_EQ(VictoryScreen::instance->coinText->text, "+200");
@@ -178,7 +198,7 @@ namespace {
 
 TEST_F(LevelFlowTest, F1OpensTheDeveloperPanelWhoseJumpsMoveTheStoredLevel) {
   LoadGame();
-  ASSERT_NE(DeveloperPanel::instance, nullptr);
+  ASSERT_NE(DeveloperPanel::instance.get(), nullptr);
   EXPECT_FALSE(DeveloperPanel::instance->open());
   world->input().BeginFrame();
   world->input().KeyPress(engine::Key::F1);

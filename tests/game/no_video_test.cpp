@@ -32,7 +32,7 @@ struct NoVideoTest : GameFixture, ::testing::WithParamInterface<NoVideoCase> {
                     }) {}
 
   bool AdvertOpen() { return !services->OpenTestScreens().empty(); }
-  bool Current(UiWindow* w) { return WindowManager::instance->currentScreen == w; }
+  bool Current(UiWindow* w) { return WindowManager::instance.get()->currentScreen == w; }
   void Click(const char* name) {
     engine::GameObject* button = world->Find(name);
     ASSERT_NE(button, nullptr) << name;
@@ -50,39 +50,39 @@ TEST_P(NoVideoTest, ButtonsWaitForAVideo) {
     case Press::Boost: {
       gm().Win();
       Seconds(2);
-      ASSERT_TRUE(Current(VictoryScreen::instance));
+      ASSERT_TRUE(Current(VictoryScreen::instance.get()));
       const int paid = Prefs::GetInt("COINS");
       Click("MoreIQButton");
       EXPECT_EQ(AdvertOpen(), c.advertOpens);
-      EXPECT_TRUE(Current(VictoryScreen::instance));
-      EXPECT_TRUE(VictoryScreen::instance->MoreIQButton->activeSelf());
-      EXPECT_TRUE(VictoryScreen::instance->NoThanksButton->activeSelf());
-      EXPECT_FALSE(VictoryScreen::instance->NextButton->activeSelf());
+      EXPECT_TRUE(Current(VictoryScreen::instance.get()));
+      EXPECT_TRUE(VictoryScreen::instance.get()->MoreIQButton->activeSelf());
+      EXPECT_TRUE(VictoryScreen::instance.get()->NoThanksButton->activeSelf());
+      EXPECT_FALSE(VictoryScreen::instance.get()->NextButton->activeSelf());
       EXPECT_EQ(Prefs::GetInt("COINS"), paid);
-      EXPECT_EQ(paid, coinsBefore + VictoryScreen::instance->coinsForWin);
+      EXPECT_EQ(paid, coinsBefore + VictoryScreen::instance.get()->coinsForWin);
       break;
     }
     case Press::FailSkip:
       gm().Lose();
       Seconds(2);
-      ASSERT_TRUE(Current(FailedScreen::instance));
+      ASSERT_TRUE(Current(FailedScreen::instance.get()));
       Click("SkipButton");
       EXPECT_EQ(AdvertOpen(), c.advertOpens);
-      EXPECT_TRUE(Current(FailedScreen::instance));
+      EXPECT_TRUE(Current(FailedScreen::instance.get()));
       EXPECT_EQ(Prefs::GetInt("multi_level"), 1);
       break;
     case Press::InGameSkip:
       Gamemanager::LevelLost = 1;
       Frames(2);
-      ASSERT_TRUE(InGameScreen::instance->SkipLevelButton->activeSelf());
+      ASSERT_TRUE(InGameScreen::instance.get()->SkipLevelButton->activeSelf());
       Click("SkipLevelButton");
       EXPECT_EQ(AdvertOpen(), c.advertOpens);
-      EXPECT_TRUE(Current(InGameScreen::instance));
+      EXPECT_TRUE(Current(InGameScreen::instance.get()));
       EXPECT_FALSE(gm().End);
       EXPECT_EQ(Prefs::GetInt("multi_level"), 1);
       break;
   }
-  EXPECT_EQ(Prefs::GetInt("COINS") - coinsBefore, c.press == Press::Boost ? VictoryScreen::instance->coinsForWin : 0);
+  EXPECT_EQ(Prefs::GetInt("COINS") - coinsBefore, c.press == Press::Boost ? VictoryScreen::instance.get()->coinsForWin : 0);
 }
 
 const NoVideoCase kCases[] = {

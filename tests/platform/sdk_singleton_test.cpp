@@ -17,11 +17,11 @@ class AdsManager final : public platform::SdkSingleton<AdsManager> {
   static inline int destroyedInstances = 0;
 
  protected:
-  void OnSingletonAwake() override {
+  void Awake() override {
     ++singletonAwakes;
     ++allSingletonAwakes;
   }
-  void OnSingletonDestroy() override { ++destroyedInstances; }
+  void OnDestroy() override { ++destroyedInstances; }
   void Start() override { ++starts; }
   void Update() override { ++updates; }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/process_statics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -72,8 +73,7 @@ TEST_P(KitPress, APressAtAPillsCentreClicksItWithSoundAndATapOnlyWhenItIsReachab
   EXPECT_EQ(clicks, c.clicks);
   EXPECT_EQ(engine::AudioSystem::Shared().playRequests() - sounds, c.clicks);
   EXPECT_EQ(w.LightTaps() - taps, c.clicks);
-  ui::Selectable::onAnyClickSound = nullptr;
-  ui::Selectable::onAnyClickHaptic = nullptr;
+  engine::ResetProcessStatics();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KitPress,

@@ -4,6 +4,7 @@
 // popup manager's canvas, and the test screen overlay above it all.
 #include <memory>
 
+#include "engine/core/process_statics.h"
 #include "engine/store/persistent_store.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/safe_area.h"
@@ -39,8 +40,7 @@ class PopupsWorld : public PopupWorld {
                        std::unique_ptr<engine::PersistentStore> given = nullptr) {
     if (given) store = std::move(given);
     // Click feedback is the app's choice; tests count haptics from the popups alone.
-    ui::Selectable::onAnyClickSound = nullptr;
-    ui::Selectable::onAnyClickHaptic = nullptr;
+    engine::ResetProcessStatics();
     engine::Prefs::Install(store.get());
     services = std::make_unique<platform::PlatformServices>(options, store->Database());
     platform::PlatformServices::Install(*services);
@@ -66,7 +66,7 @@ class PopupsWorld : public PopupWorld {
     Idle(1);
   }
   ~PopupsWorld() {
-    BonusLevelPopup::onAccepted = nullptr;
+    engine::ResetProcessStatics();
     // Run-long managers hold the SDK's listeners: let them go while it still exists.
     world.DestroyImmediate(&manager->gameObject());
     world.DestroyImmediate(&ads->gameObject());

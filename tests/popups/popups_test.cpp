@@ -28,20 +28,20 @@ bool Shown(const UiPopup& popup) { return popup.gameObject().activeInHierarchy()
 
 TEST(PopupInstances, TheFirstPopupKeepsItsInstanceUntilItIsDestroyed) {
   PopupsWorld w;
-  EXPECT_EQ(SettingsPopup::instance, w.settings);
-  EXPECT_EQ(RatePopup::instance, w.rate);
-  EXPECT_EQ(RewardedVideoPopup::instance, w.rewarded);
-  EXPECT_EQ(InterstitialPopup::instance, w.interstitial);
-  EXPECT_EQ(AlertPopup::instance, w.alert);
-  EXPECT_EQ(BonusLevelPopup::instance, w.bonus);
+  EXPECT_EQ(SettingsPopup::instance.get(), w.settings);
+  EXPECT_EQ(RatePopup::instance.get(), w.rate);
+  EXPECT_EQ(RewardedVideoPopup::instance.get(), w.rewarded);
+  EXPECT_EQ(InterstitialPopup::instance.get(), w.interstitial);
+  EXPECT_EQ(AlertPopup::instance.get(), w.alert);
+  EXPECT_EQ(BonusLevelPopup::instance.get(), w.bonus);
   EXPECT_EQ(w.manager->popups.size(), 6u);
   for (UiPopup* p : w.manager->popups) EXPECT_FALSE(p->gameObject().activeSelf()) << p->gameObject().name();
 
   BuildSettingsPopup(w.Canvas("Other", 40));  // wakes at once, as a copy in a later scene would
   w.Idle(1);
-  EXPECT_EQ(SettingsPopup::instance, w.settings);
+  EXPECT_EQ(SettingsPopup::instance.get(), w.settings);
   w.world.DestroyImmediate(&w.settings->gameObject());
-  EXPECT_EQ(SettingsPopup::instance, nullptr);
+  EXPECT_EQ(SettingsPopup::instance.get(), nullptr);
 }
 
 struct SettingsTest : testing::Test {

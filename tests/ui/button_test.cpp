@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/process_statics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
@@ -28,8 +29,7 @@ class ButtonTest : public testing::Test {
     other->onClick.Add([this] { ++otherClicks; });
   }
   void TearDown() override {
-    ui::Button::onAnyClickSound = nullptr;
-    ui::Button::onAnyClickHaptic = nullptr;
+    engine::ResetProcessStatics();
   }
   float Scale() const { return button->transform().localScale().x; }
   engine::Color Tint() const { return button->GetComponent<ui::Graphic>()->stateTint(); }
@@ -226,7 +226,7 @@ TEST_F(ToggleTest, AClickFlipsItShowsTheStateAndSlidesTheKnob) {
   EXPECT_EQ(knob->anchoredPosition, glm::vec2(-40, 0));
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
   EXPECT_EQ(sounds, 2);
-  ui::Toggle::onAnyClickSound = nullptr;
+  engine::ResetProcessStatics();
 }
 
 TEST_F(ToggleTest, SettingTheValueInCodeNotifiesOnlyWhenAskedAndOnlyOnChange) {

@@ -52,7 +52,7 @@ struct WindowTest : ::testing::Test {
 
 TEST_F(WindowTest, TheStartScreenIsTheOnlyOneShownAndShowingItAgainDoesNothing) {
   Frames(1);
-  EXPECT_EQ(WindowManager::instance, manager);
+  EXPECT_EQ(WindowManager::instance.get(), manager);
   EXPECT_EQ(manager->allScreens.size(), 2u);
   EXPECT_TRUE(first->gameObject().activeSelf());
   EXPECT_FALSE(second->gameObject().activeSelf());

@@ -8,7 +8,7 @@
 #include "game/art/game_art.h"
 #include "ui/emoji/tiers_file.h"
 
-void EmojiProgressionManager::OnManagerAwake() {
+void EmojiProgressionManager::Awake() {
   if (!art::Installed()) {
     gifProgressionDatas = emoji::FallbackTiers();
     return;

@@ -30,7 +30,7 @@ class EmojiProgressionManager : public Manager<EmojiProgressionManager> {
   std::optional<emoji::MeterStep> TakePendingWin();
 
  protected:
-  void OnManagerAwake() override;
+  void Awake() override;
   bool WantsTick() const override { return false; }
 
  private:

@@ -63,7 +63,7 @@ class UiPopup : public UiPanelBase {
 
 template <typename T>
 void UiWindow::Show() {
-  WindowManager* manager = WindowManager::instance;
+  WindowManager* manager = WindowManager::instance.get();
   if (!manager) return;
   bool any = false;
   for (UiWindow* w : manager->allScreens) any = any || dynamic_cast<T*>(w);

@@ -3,10 +3,7 @@
 #include "engine/core/game_object.h"
 #include "ui/framework/ui_window.h"
 
-WindowManager* WindowManager::instance = nullptr;
-
 void WindowManager::Awake() {
-  instance = this;
   allScreens = gameObject().GetComponentsInChildren<UiWindow>(true);
   // Waking every window now lets each register its static instance.
   for (UiWindow* w : allScreens) w->gameObject().SetActive(true);
@@ -15,10 +12,6 @@ void WindowManager::Awake() {
 void WindowManager::Start() {
   HideAll();
   ShowWindow(startScreen);
-}
-
-void WindowManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void WindowManager::ShowWindow(UiWindow* uiWindow) {
@@ -37,7 +30,7 @@ void WindowManager::HideAll() {
   for (UiWindow* w : allScreens) w->gameObject().SetActive(false);
 }
 
-void PopupManager::OnSingletonAwake() {
+void PopupManager::Awake() {
   popups = gameObject().GetComponentsInChildren<UiPopup>(true);
   for (UiPopup* p : popups) {
     p->gameObject().SetActive(true);

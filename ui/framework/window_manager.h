@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "platform/sdk_singleton.h"
 
 class UiWindow;
@@ -11,7 +12,7 @@ class UiPopup;
 // Switches the scene's windows: exactly one is current.
 class WindowManager : public engine::Behaviour {
  public:
-  static WindowManager* instance;
+  static inline engine::Singleton<WindowManager> instance;
 
   std::vector<UiWindow*> allScreens;
   UiWindow* currentScreen = nullptr;
@@ -19,12 +20,12 @@ class WindowManager : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void ShowWindow(UiWindow* uiWindow);
   void HideAll();
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
   bool WantsTick() const override { return false; }
 };
 
@@ -44,5 +45,5 @@ class PopupManager final : public platform::SdkSingleton<PopupManager> {
   void OnPopupClose();
 
  protected:
-  void OnSingletonAwake() override;
+  void Awake() override;
 };

@@ -1,6 +1,7 @@
 #include "ui/popups/bonus_level_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/process_statics.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,11 @@
 #include "ui/popups/popup_frame.h"
 
 namespace ui = engine::ui;
+
+namespace {
+[[maybe_unused]] const bool kStaticsRegistered =
+    engine::RegisterProcessStatics("BonusLevelPopup", [] { BonusLevelPopup::onAccepted = nullptr; });
+}  // namespace
 
 void BonusLevelPopup::Show() {
   StopAllRoutines();  // a pending fade-out from the last close must not hide this showing

@@ -1,19 +1,16 @@
 #pragma once
-// A popup other code reaches through a static `instance`: the first one to
-// wake takes it and keeps it while it lives; a later copy (a second popup
-// canvas in another scene) never replaces a living one.
+// A popup other code reaches through a static `instance`: the engine's
+// singleton (engine/core/singleton.h), so the first one to wake holds it while
+// it lives, and a later copy (a second popup canvas in another scene) stands
+// down before its Awake and never replaces a living one.
+#include "engine/core/singleton.h"
 #include "ui/framework/ui_window.h"
 
 template <class T>
 class RegisteredPopup : public UiPopup {
  public:
-  static inline T* instance = nullptr;
+  static inline engine::Singleton<T> instance;
 
-  void Awake() override {
-    UiPopup::Awake();
-    if (!instance) instance = static_cast<T*>(this);
-  }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+ protected:
+  engine::SingletonSlot* singletonSlot() final { return &instance; }
 };

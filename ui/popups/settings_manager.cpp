@@ -5,5 +5,5 @@
 
 void SettingsManager::OpenSettingsPopup() {
   if (PopupManager* manager = PopupManager::Instance(); manager && SettingsPopup::instance)
-    manager->AddPopupToQueue(SettingsPopup::instance);
+    manager->AddPopupToQueue(SettingsPopup::instance.get());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/singleton.h"
 #include "ui/framework/ui_window.h"
 
 class EmojiProgressionWidget;
@@ -6,13 +7,14 @@ class EmojiProgressionWidget;
 // Opened when a level is lost: restart, or skip for a rewarded video.
 class FailedScreen : public UiWindow {
  public:
-  static FailedScreen* instance;
+  static inline engine::Singleton<FailedScreen> instance;
 
   EmojiProgressionWidget* widget = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Show() override;
   void Restart();
   void SkipLevel();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/singleton.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_window.h"
 #include "ui/screens/sub_level_widget.h"
@@ -9,7 +10,7 @@
 // island button and, after a loss, a skip-for-a-video button.
 class InGameScreen : public UiWindow {
  public:
-  static InGameScreen* instance;
+  static inline engine::Singleton<InGameScreen> instance;
 
   engine::GameObject* MetaButton = nullptr;
   engine::GameObject* SkipLevelButton = nullptr;
@@ -17,12 +18,13 @@ class InGameScreen : public UiWindow {
   engine::ui::Text* levelText = nullptr;
   std::vector<SubLevelWidget*> widgets;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Show() override;
   void Update() override;
 
   void SetupWidgets(int currentWidget, int totalWidgets);
   void SkipLevel();
   void UpdateWidgets() {}
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
 };

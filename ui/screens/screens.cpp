@@ -28,14 +28,6 @@ void SetActive(engine::GameObject* o, bool active) {
 
 // ---- in-game ---------------------------------------------------------------
 
-InGameScreen* InGameScreen::instance = nullptr;
-
-void InGameScreen::Awake() { instance = this; }
-
-void InGameScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void InGameScreen::Show() {
   UiWindow::Show();
   const LevelFlow* flow = LevelFlow::Current();
@@ -70,14 +62,6 @@ void InGameScreen::SkipLevel() {
 
 // ---- fail ------------------------------------------------------------------
 
-FailedScreen* FailedScreen::instance = nullptr;
-
-void FailedScreen::Awake() { instance = this; }
-
-void FailedScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void FailedScreen::Show() {
   UiWindow::Show();
   if (widget) widget->UpdateEmojiWidget();
@@ -95,14 +79,6 @@ void FailedScreen::SkipLevel() {
 }
 
 // ---- victory ---------------------------------------------------------------
-
-VictoryScreen* VictoryScreen::instance = nullptr;
-
-void VictoryScreen::Awake() { instance = this; }
-
-void VictoryScreen::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
 
 void VictoryScreen::Show() {
   UiWindow::Show();

@@ -20,19 +20,8 @@ void SubLevelWidget::Setup(LevelWidgetState state) {
   if (sprite) sprite->color = tint;
 }
 
-MultiLevelUI* MultiLevelUI::Instance = nullptr;
-
 void MultiLevelUI::Awake() {
-  if (!Instance || Instance->IsDestroyed()) {
-    Instance = this;
-  } else {
-    world().Destroy(this);
-  }
   gameObject().SetActive(false);
-}
-
-void MultiLevelUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 glm::vec2 MultiLevelUI::GetSize(engine::GameObject& tile) {

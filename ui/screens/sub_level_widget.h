@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/camera.h"
+#include "engine/core/singleton.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,18 +31,18 @@ class SubLevelWidget : public engine::Behaviour {
 // only by scene bindings.
 class MultiLevelUI : public engine::Behaviour {
  public:
-  static MultiLevelUI* Instance;
+  static inline engine::Singleton<MultiLevelUI> Instance;
 
   engine::Template circle;
   std::vector<engine::GameObject*> circles;
 
   void Awake() override;
-  void OnDestroy() override;
   void SpawnUI(int lvl_count);
   void StartLevel(int lvl);
   void WinLevel(int lvl);
   static glm::vec2 GetSize(engine::GameObject& tile);
 
  protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
   bool WantsTick() const override { return false; }
 };

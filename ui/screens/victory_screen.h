@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "platform/publisher_types.h"
@@ -10,7 +11,7 @@ class EmojiProgressionWidget;
 // meter, offers an extra meter step for a video, and moves on.
 class VictoryScreen : public UiWindow {
  public:
-  static VictoryScreen* instance;
+  static inline engine::Singleton<VictoryScreen> instance;
 
   int coinsForWin = 200;
   int levelsToShowSagaMap = 1;
@@ -26,8 +27,6 @@ class VictoryScreen : public UiWindow {
   engine::GameObject* HandTutoMeta = nullptr;
   engine::GameObject* CrossPromo = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Show() override;
 
   void EarnCoinsFromVictory(int value);
@@ -43,4 +42,7 @@ class VictoryScreen : public UiWindow {
  private:
   engine::Routine ShowSequence();
   engine::Routine ShowGifProgression();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &instance; }
 };

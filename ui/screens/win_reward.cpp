@@ -5,7 +5,7 @@
 #include "ui/screens/victory_screen.h"
 
 void StoreWinReward() {
-  VictoryScreen* screen = VictoryScreen::instance;
+  VictoryScreen* screen = VictoryScreen::instance.get();
   if (!screen) return;
   screen->EarnCoinsFromVictory(screen->coinsForWin);
   engine::KillPoint("win.coins");

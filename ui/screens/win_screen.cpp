@@ -9,8 +9,6 @@
 #include "engine/store/prefs.h"
 #include "ui/screens/sub_level_widget.h"
 
-WinScreen* WinScreen::Instance = nullptr;
-
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -18,18 +16,6 @@ void SetActive(engine::GameObject* o, bool on) {
 // Rounded half to even, as the meter's label always showed it.
 std::string IqLabel(float value) { return fmt::format("{} IQ", static_cast<int>(std::nearbyint(value))); }
 }  // namespace
-
-void WinScreen::Awake() {
-  if (Instance && !Instance->IsDestroyed()) {
-    world().Destroy(this);
-    return;
-  }
-  Instance = this;
-}
-
-void WinScreen::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 void WinScreen::Start() {
   DisableAll();

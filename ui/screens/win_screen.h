@@ -3,12 +3,13 @@
 // Nothing in today's level flow opens it; its operations stay for scenes
 // that still bind them.
 #include "engine/core/behaviour.h"
+#include "engine/core/singleton.h"
 #include "engine/ui/text.h"
 #include "ui/screens/slider.h"
 
 class WinScreen : public engine::Behaviour {
  public:
-  static WinScreen* Instance;
+  static inline engine::Singleton<WinScreen> Instance;
 
   engine::GameObject* Like = nullptr;
   engine::GameObject* Cross = nullptr;
@@ -29,12 +30,13 @@ class WinScreen : public engine::Behaviour {
   engine::GameObject* rayCatcher = nullptr;
   engine::ui::Text* levelText = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Start() override;
   void Update() override;
 
   void Activate(bool Win);
   void ActivateSlider(float addValue);
   void DisableAll();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };
