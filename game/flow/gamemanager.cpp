@@ -9,6 +9,7 @@
 #include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
 #include "engine/store/store_change_scope.h"
+#include "engine/store/stored_value.h"
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
 #include "game/launch/ab_test_manager.h"
@@ -85,11 +86,12 @@ void Gamemanager::Awake() {
 }
 
 void Gamemanager::PlaceLevels() {
-  level = Prefs::GetInt("level");
-  if (LevelText) LevelText->text = fmt::format("LEVEL {}", Prefs::GetInt("show_level") + 1);
+  level = MultiLevelOn ? engine::stored::Int("level")
+                       : engine::stored::Index("level", static_cast<int>(levels.size()), "levels");
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", engine::stored::Counter("show_level") + 1);
   if (MultiLevelOn) {
     multiLevelsGO.clear();
-    level = Prefs::GetInt("multi_level");
+    level = engine::stored::Counter("multi_level");
     multiLevels = DataForVariant().MultiLevels;
     if (testLevel && !testLevels.empty()) {
       const std::size_t index = level >= 0 && level < static_cast<int>(testLevels.size()) ? level : 0;
@@ -99,7 +101,10 @@ void Gamemanager::PlaceLevels() {
     } else {
       const auto& row = multiLevels.at(static_cast<std::size_t>(Level())).levels;
       for (std::size_t i = 0; i < row.size(); ++i) PlaceTemplate(row[i], width * static_cast<float>(i));
-      current_multi_level = Prefs::GetInt("current_multi_level");
+      // A row shortened by a content update or another A/B variant starts
+      // again from its first sub-level.
+      current_multi_level =
+          engine::stored::Index("current_multi_level", static_cast<int>(row.size()), "sub-levels in its row");
       currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
       SetCurrentLevel(current_multi_level);
     }
@@ -130,7 +135,7 @@ void Gamemanager::Start() {
 engine::Routine Gamemanager::StartAnalytics() {
   co_await engine::Delay(1);
   if (Analytics* report = Report()) {
-    report->Begin(Prefs::GetInt("show_level"));
+    report->Begin(engine::stored::Counter("show_level"));
     report->StartStep(level + 1, current_multi_level);
   }
 }
@@ -185,18 +190,18 @@ void Gamemanager::WinIncreaseLevel() {
   VibrationManager::Instance()->Victory();
   // The four keys of the position change together (a skip has no outer change).
   engine::StoreChangeScope change;
-  const int shown = Prefs::GetInt("show_level");
+  const int shown = engine::stored::Counter("show_level");
   if (Analytics* report = Report()) {
     report->CompleteStep(level + 1, current_multi_level + 1);
     report->Win(shown);
   }
-  Prefs::SetInt("show_level", shown + 1);
+  Prefs::SetInt("show_level", engine::stored::Increment(shown));
   engine::KillPoint("win.show_level");
-  Prefs::SetInt("level", level + 1 < static_cast<int>(levels.size()) ? level + 1 : 0);
+  Prefs::SetInt("level", engine::stored::Increment(level) < static_cast<int>(levels.size()) ? level + 1 : 0);
   engine::KillPoint("win.level");
   Prefs::SetInt("current_multi_level", 0);
   engine::KillPoint("win.current_multi_level");
-  Prefs::SetInt("multi_level", level + 1);
+  Prefs::SetInt("multi_level", engine::stored::Increment(level));
 }
 
 engine::Routine Gamemanager::WaitAndWin() {
@@ -223,7 +228,7 @@ void Gamemanager::Lose() {
   VibrationManager::Instance()->Fail();
   if (Analytics* report = Report()) {
     report->FaileStep(level + 1, current_multi_level + 1);
-    report->Lose(Prefs::GetInt("show_level"));
+    report->Lose(engine::stored::Counter("show_level"));
   }
   if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance);
 }
