@@ -124,6 +124,7 @@ void Face::FinishLevel() {
 void Face::RemoveConnection() {
   if (connections > 0) --connections;
   MakeNullPerson();
+  CleanOldRace();  // the overlays belonged to the child that was shown
   effects::ChildCleared(*this);
   // An emptied slot leaves the next row too.
   if (connected) {

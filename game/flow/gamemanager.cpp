@@ -1,6 +1,7 @@
 #include "game/flow/gamemanager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -57,6 +58,12 @@ int Gamemanager::WrapLevel(int lvl, int count) {
 
 int Gamemanager::Level() const { return WrapLevel(level, static_cast<int>(multiLevels.size())); }
 
+std::string Gamemanager::LevelName() const {
+  if (multiLevels.empty()) return fmt::format("level {}", level + 1);
+  const MultiLevel& row = multiLevels.at(static_cast<std::size_t>(Level()));
+  return fmt::format("{}", fmt::join(row.ids, "+"));
+}
+
 int Gamemanager::TemplatesInCurrentMultiLevel() const {
   return static_cast<int>(multiLevels.at(static_cast<std::size_t>(Level())).levels.size());
 }
@@ -67,7 +74,9 @@ const MultiLevelsData& Gamemanager::DataForVariant() {
     return MultiLevelsDatas[static_cast<std::size_t>(variant)];
   // A remote value the game has no list for must not make every launch fail:
   // play the control list. The analytics dimension still carries the value.
-  engine::Log::Warningf("No level list for A/B variant {}; playing the CONTROL list", variant);
+  static bool told = false;  // once a launch, not at every level
+  if (!std::exchange(told, true))
+    engine::Log::Warningf("No level list for A/B variant {}; playing the CONTROL list", variant);
   return MultiLevelsDatas.at(0);
 }
 
@@ -129,7 +138,9 @@ void Gamemanager::Start() {
   End = false;
   SetupInGameSublevels();
   if (RateUsManager* rate = RateUsManager::Instance()) rate->TryShowRateUs(level + 1);
-  world().StartAsync(StartAnalytics(), "Gamemanager.StartAnalytics");
+  // The controller's own routine: it reads the controller after its delay,
+  // so it must end with it (a restart can reload the scene within the 1 ms).
+  StartRoutine(StartAnalytics());
 }
 
 engine::Routine Gamemanager::StartAnalytics() {
@@ -163,6 +174,9 @@ void Gamemanager::ShowBonusLevel() {
 // ---- results -------------------------------------------------------------
 
 void Gamemanager::Win() {
+  // A level ends once: a second call (the W key on the victory screen, a
+  // mini-game reporting twice) would count it and pay for it again.
+  if (End) return;
   LevelLost = 0;
   RestartedLevel = false;
   WinText();
@@ -193,7 +207,7 @@ void Gamemanager::WinIncreaseLevel() {
   const int shown = engine::stored::Counter("show_level");
   if (Analytics* report = Report()) {
     report->CompleteStep(level + 1, current_multi_level + 1);
-    report->Win(shown);
+    report->Win(shown, LevelName());
   }
   Prefs::SetInt("show_level", engine::stored::Increment(shown));
   engine::KillPoint("win.show_level");
@@ -223,12 +237,13 @@ engine::Routine Gamemanager::WaitAndWin() {
 }
 
 void Gamemanager::Lose() {
+  if (End) return;
   ++LevelLost;
   End = true;
   VibrationManager::Instance()->Fail();
   if (Analytics* report = Report()) {
     report->FaileStep(level + 1, current_multi_level + 1);
-    report->Lose(engine::stored::Counter("show_level"));
+    report->Lose(engine::stored::Counter("show_level"), LevelName());
   }
   if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance);
 }
