@@ -70,7 +70,7 @@ void DesktopPublisherSdk::FinishAdvert() {
 
 void DesktopPublisherSdk::GrantReward(const std::string& placement) {
   const RewardPlacement reward = RewardFor(placement);
-  log_.Record({now_, PublisherEventKind::RewardGranted, 0, placement, reward.rewardName, reward.amount});
+  log_.Record({now_, PublisherEventKind::RewardGranted, 0, placement, reward.rewardName, reward.amount, {}});
   rewardGranted_.Invoke(reward);
 }
 

@@ -57,12 +57,16 @@ int DesktopPublisherSdk::GetRemoteInt(std::string_view key, int fallback) const 
 // ---- progress reports ----------------------------------------------------
 
 void DesktopPublisherSdk::Record(PublisherEventKind kind, int level, std::string placement) {
-  log_.Record({now_, kind, level, std::move(placement), {}, 0});
+  log_.Record({now_, kind, level, std::move(placement), {}, 0, {}});
 }
 
 void DesktopPublisherSdk::NotifyLevelStarted(int level) { Record(PublisherEventKind::LevelStarted, level); }
-void DesktopPublisherSdk::NotifyLevelCompleted(int level) { Record(PublisherEventKind::LevelCompleted, level); }
-void DesktopPublisherSdk::NotifyLevelFailed(int level) { Record(PublisherEventKind::LevelFailed, level); }
+void DesktopPublisherSdk::NotifyLevelCompleted(int level, std::string_view name) {
+  log_.Record({now_, PublisherEventKind::LevelCompleted, level, {}, {}, 0, std::string(name)});
+}
+void DesktopPublisherSdk::NotifyLevelFailed(int level, std::string_view name) {
+  log_.Record({now_, PublisherEventKind::LevelFailed, level, {}, {}, 0, std::string(name)});
+}
 
 void DesktopPublisherSdk::NotifyOfferDeclined(std::string_view placement, std::function<void()> done) {
   Record(PublisherEventKind::OfferDeclined, 0, std::string(placement));

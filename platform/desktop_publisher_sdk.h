@@ -35,8 +35,8 @@ class DesktopPublisherSdk final : public PublisherSdk {
   int GetRemoteInt(std::string_view key, int fallback) const override;
 
   void NotifyLevelStarted(int level) override;
-  void NotifyLevelCompleted(int level) override;
-  void NotifyLevelFailed(int level) override;
+  void NotifyLevelCompleted(int level, std::string_view name) override;
+  void NotifyLevelFailed(int level, std::string_view name) override;
 
   bool IsRewardedVideoAvailable() const override;
   bool ShowRewardedVideo(std::string_view placement) override;

@@ -39,7 +39,8 @@ struct PlatformOptions {
   // What each rewarded placement pays; a placement not listed pays one "reward".
   std::vector<RewardPlacement> rewards;
   // The values the analytics backend is configured to accept for custom dimension 01.
-  std::vector<std::string> customDimensions01 = {"CONTROL", "HALF_BREEDS_1", "HALF_BREEDS_2"};
+  // "OTHER" stands in for an A/B value the game has no name for.
+  std::vector<std::string> customDimensions01 = {"CONTROL", "HALF_BREEDS_1", "HALF_BREEDS_2", "OTHER"};
   ReviewFault reviewFault = ReviewFault::None;
 };
 

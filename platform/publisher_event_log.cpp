@@ -10,8 +10,8 @@ std::string Describe(const PublisherEvent& e) {
   using Kind = PublisherEventKind;
   switch (e.kind) {
     case Kind::LevelStarted: return fmt::format("publisher: level {} started", e.level);
-    case Kind::LevelCompleted: return fmt::format("publisher: level {} completed", e.level);
-    case Kind::LevelFailed: return fmt::format("publisher: level {} failed", e.level);
+    case Kind::LevelCompleted: return fmt::format("publisher: level {} completed ({})", e.level, e.levelName);
+    case Kind::LevelFailed: return fmt::format("publisher: level {} failed ({})", e.level, e.levelName);
     case Kind::RewardedVideoShown: return fmt::format("publisher: rewarded video shown at {}", e.placement);
     case Kind::RewardGranted:
       return fmt::format("publisher: reward granted at {}: {} {}", e.placement, e.amount, e.rewardName);

@@ -28,6 +28,7 @@ struct PublisherEvent {
   std::string placement;  // advert and offer events
   std::string rewardName;  // RewardGranted
   int amount = 0;          // RewardGranted
+  std::string levelName;   // level completed and failed
 };
 
 std::string Describe(const PublisherEvent& event);

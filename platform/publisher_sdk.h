@@ -32,8 +32,9 @@ class PublisherSdk : public MainThreadService {
   virtual int GetRemoteInt(std::string_view key, int fallback) const = 0;
 
   virtual void NotifyLevelStarted(int level) = 0;
-  virtual void NotifyLevelCompleted(int level) = 0;
-  virtual void NotifyLevelFailed(int level) = 0;
+  // name: the level's own name (its row of templates), for the publisher's reports.
+  virtual void NotifyLevelCompleted(int level, std::string_view name) = 0;
+  virtual void NotifyLevelFailed(int level, std::string_view name) = 0;
 
   // Rewarded video. Show returns false, and nothing follows, when no video is available. Otherwise
   // RewardedVideoClosed follows, and RewardGranted too if the player watched to the end. The two

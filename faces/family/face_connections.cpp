@@ -24,6 +24,15 @@ const Face* FirstOfGender(const std::vector<Face*>& faces, Person::Gender gender
   return nullptr;
 }
 
+// A slot's pair is right when each of its two parents is a right parent
+// itself or a slot whose own pair is right: the answer's family, row by row.
+bool PairIsRight(const Face& slot, const std::vector<Face*>& right) {
+  if (slot.parents.size() != 2) return false;
+  return std::all_of(slot.parents.begin(), slot.parents.end(), [&right](const Face* parent) {
+    return parent->parents.empty() ? Contains(right, parent) : PairIsRight(*parent, right);
+  });
+}
+
 }  // namespace
 
 engine::Color Face::LineBlack() { return {0, 0, 0, 1}; }
@@ -100,7 +109,10 @@ void Face::ShowChildOfParents() {
 }
 
 void Face::FinishLevel() {
-  if (AnswerFace && AnswerFace->CheckRightParents()) MakeFace(result_person);
+  // Every right parent connected somewhere is not enough on three rows: the
+  // pair on this slot must be the right one.
+  if (AnswerFace && AnswerFace->CheckRightParents() && PairIsRight(*this, AnswerFace->rightParents))
+    MakeFace(result_person);
   FamilyManager* manager = FamilyManager::For(gameObject());
   if (!manager) throw std::logic_error("a family level has no FamilyManager");
   if (CheckResult())
@@ -112,6 +124,7 @@ void Face::FinishLevel() {
 void Face::RemoveConnection() {
   if (connections > 0) --connections;
   MakeNullPerson();
+  CleanOldRace();  // the overlays belonged to the child that was shown
   effects::ChildCleared(*this);
   // An emptied slot leaves the next row too.
   if (connected) {

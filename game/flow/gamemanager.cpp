@@ -1,6 +1,7 @@
 #include "game/flow/gamemanager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/camera.h"
 #include "engine/core/process_statics.h"
@@ -10,6 +11,7 @@
 #include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
 #include "engine/store/store_change_scope.h"
+#include "engine/store/stored_value.h"
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
 #include "game/managers/ab_test_manager.h"
@@ -65,6 +67,12 @@ int Gamemanager::WrapLevel(int lvl, int count) {
 
 int Gamemanager::Level() const { return WrapLevel(level, static_cast<int>(multiLevels.size())); }
 
+std::string Gamemanager::LevelName() const {
+  if (multiLevels.empty()) return fmt::format("level {}", level + 1);
+  const MultiLevel& row = multiLevels.at(static_cast<std::size_t>(Level()));
+  return fmt::format("{}", fmt::join(row.ids, "+"));
+}
+
 int Gamemanager::TemplatesInCurrentMultiLevel() const {
   return static_cast<int>(multiLevels.at(static_cast<std::size_t>(Level())).levels.size());
 }
@@ -75,7 +83,9 @@ const MultiLevelsData& Gamemanager::DataForVariant() {
     return MultiLevelsDatas[static_cast<std::size_t>(variant)];
   // A remote value the game has no list for must not make every launch fail:
   // play the control list. The analytics dimension still carries the value.
-  engine::Log::Warningf("No level list for A/B variant {}; playing the CONTROL list", variant);
+  static bool told = false;  // once a launch, not at every level
+  if (!std::exchange(told, true))
+    engine::Log::Warningf("No level list for A/B variant {}; playing the CONTROL list", variant);
   return MultiLevelsDatas.at(0);
 }
 
@@ -94,11 +104,12 @@ void Gamemanager::Awake() {
 }
 
 void Gamemanager::PlaceLevels() {
-  level = Prefs::GetInt("level");
-  if (LevelText) LevelText->text = fmt::format("LEVEL {}", Prefs::GetInt("show_level") + 1);
+  level = MultiLevelOn ? engine::stored::Int("level")
+                       : engine::stored::Index("level", static_cast<int>(levels.size()), "levels");
+  if (LevelText) LevelText->text = fmt::format("LEVEL {}", engine::stored::Counter("show_level") + 1);
   if (MultiLevelOn) {
     multiLevelsGO.clear();
-    level = Prefs::GetInt("multi_level");
+    level = engine::stored::Counter("multi_level");
     multiLevels = DataForVariant().MultiLevels;
     if (testLevel && !testLevels.empty()) {
       const std::size_t index = level >= 0 && level < static_cast<int>(testLevels.size()) ? level : 0;
@@ -108,7 +119,10 @@ void Gamemanager::PlaceLevels() {
     } else {
       const auto& row = multiLevels.at(static_cast<std::size_t>(Level())).levels;
       for (std::size_t i = 0; i < row.size(); ++i) PlaceTemplate(row[i], width * static_cast<float>(i));
-      current_multi_level = Prefs::GetInt("current_multi_level");
+      // A row shortened by a content update or another A/B variant starts
+      // again from its first sub-level.
+      current_multi_level =
+          engine::stored::Index("current_multi_level", static_cast<int>(row.size()), "sub-levels in its row");
       currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
       SetCurrentLevel(current_multi_level);
     }
@@ -133,13 +147,15 @@ void Gamemanager::Start() {
   End = false;
   SetupInGameSublevels();
   if (RateUsManager* rate = RateUsManager::Instance()) rate->TryShowRateUs(level + 1);
-  world().StartAsync(StartAnalytics(), "Gamemanager.StartAnalytics");
+  // The controller's own routine: it reads the controller after its delay,
+  // so it must end with it (a restart can reload the scene within the 1 ms).
+  StartRoutine(StartAnalytics());
 }
 
 engine::Routine Gamemanager::StartAnalytics() {
   co_await engine::Delay(1);
   if (Analytics* report = Report()) {
-    report->Begin(Prefs::GetInt("show_level"));
+    report->Begin(engine::stored::Counter("show_level"));
     report->StartStep(level + 1, current_multi_level);
   }
 }
@@ -166,6 +182,9 @@ void Gamemanager::ShowBonusLevel() {
 // ---- results -------------------------------------------------------------
 
 void Gamemanager::Win() {
+  // A level ends once: a second call (the W key on the victory screen, a
+  // mini-game reporting twice) would count it and pay for it again.
+  if (End) return;
   LevelLost = 0;
   RestartedLevel = false;
   WinText();
@@ -193,18 +212,18 @@ void Gamemanager::WinIncreaseLevel() {
   VibrationManager::Instance()->Victory();
   // The four keys of the position change together (a skip has no outer change).
   engine::StoreChangeScope change;
-  const int shown = Prefs::GetInt("show_level");
+  const int shown = engine::stored::Counter("show_level");
   if (Analytics* report = Report()) {
     report->CompleteStep(level + 1, current_multi_level + 1);
-    report->Win(shown);
+    report->Win(shown, LevelName());
   }
-  Prefs::SetInt("show_level", shown + 1);
+  Prefs::SetInt("show_level", engine::stored::Increment(shown));
   engine::KillPoint("win.show_level");
-  Prefs::SetInt("level", level + 1 < static_cast<int>(levels.size()) ? level + 1 : 0);
+  Prefs::SetInt("level", engine::stored::Increment(level) < static_cast<int>(levels.size()) ? level + 1 : 0);
   engine::KillPoint("win.level");
   Prefs::SetInt("current_multi_level", 0);
   engine::KillPoint("win.current_multi_level");
-  Prefs::SetInt("multi_level", level + 1);
+  Prefs::SetInt("multi_level", engine::stored::Increment(level));
 }
 
 engine::Routine Gamemanager::WaitAndWin() {
@@ -226,12 +245,13 @@ engine::Routine Gamemanager::WaitAndWin() {
 }
 
 void Gamemanager::Lose() {
+  if (End) return;
   ++LevelLost;
   End = true;
   VibrationManager::Instance()->Fail();
   if (Analytics* report = Report()) {
     report->FaileStep(level + 1, current_multi_level + 1);
-    report->Lose(Prefs::GetInt("show_level"));
+    report->Lose(engine::stored::Counter("show_level"), LevelName());
   }
   if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance.get());
 }

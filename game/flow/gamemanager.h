@@ -78,6 +78,8 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   // The multi-level index wrapped into the list: after one pass, entries
   // 1 .. n-1 repeat and the introductory entry 0 never comes back.
   int Level() const;
+  // The level's name for the publisher: its row's template ids, "+" between.
+  std::string LevelName() const;
   static int WrapLevel(int level, int count);
   void WinText();
   void LoseText();

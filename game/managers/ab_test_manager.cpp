@@ -12,6 +12,16 @@ std::string ABTestManager::VariantName(MetaABTest variant) {
   return std::to_string(static_cast<int>(variant));
 }
 
+std::string ABTestManager::DimensionFor(MetaABTest variant) {
+  const std::string name = VariantName(variant);
+  // Analytics takes only the dimension values configured for the game: a
+  // remote number the game has no name for goes out as the stand-in, never
+  // as no dimension at all.
+  if (name != std::to_string(static_cast<int>(variant))) return name;
+  engine::Log::Warningf("A/B variant {} has no name; analytics dimension 01 is {}", name, kUnknownVariantDimension);
+  return kUnknownVariantDimension;
+}
+
 void ABTestManager::Awake() {
   readyListener_ = platform::PlatformServices::Get().publisher().AddReadyListener([this] { OnSdkReady(); });
 }
@@ -27,5 +37,5 @@ void ABTestManager::OnSdkReady() {
   variantReceived_ = true;
   const std::string name = VariantName(_variant);
   engine::Log::Infof("A/B variant {}", name);
-  services.analytics().SetCustomDimension01(name);
+  services.analytics().SetCustomDimension01(DimensionFor(_variant));
 }

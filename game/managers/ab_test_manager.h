@@ -18,6 +18,10 @@ class ABTestManager final : public platform::SdkSingleton<ABTestManager> {
 
   // "CONTROL", "HALF_BREEDS_1", "HALF_BREEDS_2", or the number's decimal text.
   static std::string VariantName(MetaABTest variant);
+  // Custom dimension 01 for a variant: its name, or kUnknownVariantDimension
+  // for a remote number the game has no name for.
+  static constexpr const char* kUnknownVariantDimension = "OTHER";
+  static std::string DimensionFor(MetaABTest variant);
 
  protected:
   void Awake() override;

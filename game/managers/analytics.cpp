@@ -9,8 +9,8 @@ platform::PlatformServices& Services() { return platform::PlatformServices::Get(
 }  // namespace
 
 void Analytics::Begin(int lvl) { Services().publisher().NotifyLevelStarted(lvl + 1); }
-void Analytics::Win(int lvl) { Services().publisher().NotifyLevelCompleted(lvl + 1); }
-void Analytics::Lose(int lvl) { Services().publisher().NotifyLevelFailed(lvl + 1); }
+void Analytics::Win(int lvl, std::string_view name) { Services().publisher().NotifyLevelCompleted(lvl + 1, name); }
+void Analytics::Lose(int lvl, std::string_view name) { Services().publisher().NotifyLevelFailed(lvl + 1, name); }
 
 void Analytics::StartStep(int lvl, int sublvl) {
   Services().analytics().AddDesignEvent(fmt::format("Level:Start:{}:{}", lvl, sublvl));

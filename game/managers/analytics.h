@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/sdk_singleton.h"
 
@@ -8,8 +9,9 @@
 class Analytics final : public platform::SdkSingleton<Analytics> {
  public:
   void Begin(int lvl);
-  void Win(int lvl);
-  void Lose(int lvl);
+  // lvl: "show_level"; name: the level's name for the publisher (Gamemanager::LevelName).
+  void Win(int lvl, std::string_view name);
+  void Lose(int lvl, std::string_view name);
   void StartStep(int lvl, int sublvl);
   void CompleteStep(int lvl, int sublvl);
   void FaileStep(int lvl, int sublvl);

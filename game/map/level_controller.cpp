@@ -5,11 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "engine/store/stored_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 int LevelController::PlayedLevel() const {
-  const int stored = engine::Prefs::GetInt(kLevelKey, 0);
+  const int stored = engine::stored::Counter(kLevelKey);
   const int count = static_cast<int>(_levels.size());
   return count == 0 ? stored : stored % count;
 }
@@ -32,7 +33,7 @@ void LevelController::Start() {
 }
 
 void LevelController::Next() {
-  engine::Prefs::SetInt(kLevelKey, engine::Prefs::GetInt(kLevelKey, 0) + 1);
+  engine::Prefs::SetInt(kLevelKey, engine::stored::Increment(engine::stored::Counter(kLevelKey)));
   Restart();
 }
 

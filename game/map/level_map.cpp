@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "engine/store/stored_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -40,8 +41,8 @@ void LevelMap::Start() {
 }
 
 void LevelMap::Init() {
-  // A store that was never written (or damaged) can hold less than zero.
-  Level = std::max(0, engine::Prefs::GetInt(kLevelKey, 0));
+  // A damaged store can hold less than zero, or more than a counter may.
+  Level = engine::stored::Counter(kLevelKey);
   for (int i = 0; i < ButtonCount(); ++i)
     if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->Init(i, i / kButtonsPerSecond);
   if (_levelLabel) _levelLabel->text = fmt::format("LEVEL {}", Level + 1);

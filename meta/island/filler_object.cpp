@@ -10,6 +10,7 @@
 #include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
 #include "engine/store/store_change_scope.h"
+#include "engine/store/stored_value.h"
 #include "engine/tween/tweens.h"
 #include "game/utilities/particles_spawner.h"
 #include "meta/coins/coin_manager.h"
@@ -52,7 +53,7 @@ std::string FillerObject::CostKey() const {
 
 void FillerObject::LoadData() {
   const std::string key = CostKey();
-  if (engine::Prefs::HasKey(key)) _currentCost = engine::Prefs::GetInt(key);
+  _currentCost = engine::stored::Clamped(key, 0, _cost, _currentCost);
   _currentFillAmount = 1.f - static_cast<float>(_currentCost) / static_cast<float>(_cost);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/kill_point.h"
 #include "engine/store/prefs.h"
 #include "engine/store/store_change_scope.h"
+#include "engine/store/stored_value.h"
 #include "meta/island/filler_marker.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island_part.h"
@@ -100,9 +101,11 @@ void Island::SaveData() {
 }
 
 void Island::LoadData() {
-  if (engine::Prefs::HasKey(KeyOf(kIndexKeySuffix))) _activePartIndex = engine::Prefs::GetInt(KeyOf(kIndexKeySuffix));
-  if (engine::Prefs::HasKey(KeyOf(kCompletedKeySuffix)))
-    _isCompleted = engine::Prefs::GetInt(KeyOf(kCompletedKeySuffix)) != 0;
+  _isCompleted = engine::stored::Int(KeyOf(kCompletedKeySuffix), _isCompleted ? 1 : 0) != 0;
+  // -1 before the first part is begun, on a part while building; at or past
+  // the part count only once completed.
+  const int last = _isCompleted ? engine::stored::kCounterMax : partCount() - 1;
+  _activePartIndex = engine::stored::Clamped(KeyOf(kIndexKeySuffix), -1, last, _activePartIndex);
 }
 
 bool Island::IsEndOfIsland() const { return _activePartIndex >= partCount() - 1; }

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "engine/store/stored_value.h"
 #include "engine/tween/tweens.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/island/island.h"
@@ -30,7 +31,7 @@ void MainMetaController::LoadData() {
     engine::Log::Error("MainMetaController: no coin wallet; the island starts with no coins");
     _currentCoins = 0;
   }
-  if (engine::Prefs::HasKey(kCurrentIslandIndexKey)) _currentIslandIndex = engine::Prefs::GetInt(kCurrentIslandIndexKey);
+  _currentIslandIndex = engine::stored::Int(kCurrentIslandIndexKey, _currentIslandIndex);
   // An index stored before islands were taken out of the game: start on the
   // nearest island rather than on none.
   const int count = static_cast<int>(_island.size());

@@ -195,12 +195,31 @@ TEST_F(MeterTest, ATierOfNoWinsFillsWithTheFirstWin) {
   EXPECT_TRUE(shining());
 }
 
-TEST_F(MeterTest, AStoredTierPastTheListFailsAWinWithoutTouchingTheStore) {
+TEST_F(MeterTest, AStoredTierPastTheListReadsAsTheFirstTierWithOneWarning) {
   Store(7, 0.5f);
-  EXPECT_THROW(widget->UpdateEmojiWidget(), std::out_of_range);
-  EXPECT_THROW(widget->Animate(), std::out_of_range);
-  EXPECT_EQ(storedTier(), 7);
-  EXPECT_FLOAT_EQ(storedFill(), 0.5f);
+  engine::LogCapture log;
+  widget->UpdateEmojiWidget();
+  EXPECT_EQ(title(), "BABY STEPS \xF0\x9F\x91\xB6");
+  EXPECT_EQ(number(), "50%");
+  Win();
+  EXPECT_EQ(storedTier(), 0);
+  EXPECT_NEAR(storedFill(), 0.5f + 1.f / 3, 1e-6f);
+  EXPECT_EQ(log.Count("\"PROGRESSION_INDEX\" is 7, beyond the 3 emoji tiers; using 0"), 1);
+  EXPECT_EQ(log.Count("store: "), 1);
+}
+
+// Twelve twelfths and the like add up to a hair under 1 in floats: each tier fills on exactly
+// its own number of wins.
+TEST_F(MeterTest, ATierFillsOnExactlyItsNumberOfWins) {
+  for (int wins : {12, 19, 23, 27, 28, 31, 33, 37, 40, 3, 7, 100}) {
+    progress->gifProgressionDatas.GifsProgressionData[0].LevelsNeededToComplete = wins;
+    Store(0, 0);
+    for (int won = 1; won < wins; ++won) progress->StoreWin();
+    EXPECT_EQ(storedTier(), 0) << wins << " wins: filled early";
+    progress->StoreWin();
+    EXPECT_EQ(storedTier(), 1) << wins << " wins: not filled by the last";
+    EXPECT_FLOAT_EQ(storedFill(), 0);
+  }
 }
 
 TEST_F(MeterTest, AnAnimatedPictureShowsItsFramesInTurnAndLoops) {

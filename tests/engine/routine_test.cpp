@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -110,6 +113,37 @@ TEST_F(RoutineTest, RoutinesStopWithTheirBehaviourAndOnDeactivation) {
   Frames(3);
   EXPECT_EQ(ticks, 5);
   EXPECT_EQ(world.routines().Count(), 0u);
+}
+
+// No routine outlives its object: a behaviour's routine that is waiting (on any kind of wait)
+// when a scene load destroys the behaviour never resumes, and its locals are destroyed with it.
+class Reader : public Behaviour {
+ public:
+  int level = 7;
+  Routine ReadLevelAfter(WaitAwaiter wait, std::vector<int>& read, std::shared_ptr<int> held) {
+    co_await wait;
+    read.push_back(level);  // `this` must still be alive here
+    (void)held;
+  }
+};
+
+TEST_F(RoutineTest, ABehavioursRoutineEndsWithItWhenASceneLoadDestroysIt) {
+  world.RegisterScene("First", [] {});
+  world.RegisterScene("Second", [] {});
+  for (WaitAwaiter wait : {Delay(1), RealSeconds(0.001), Seconds(0.001), NextFrame()}) {
+    world.LoadSceneNow("First");
+    Reader* reader = world.CreateObject("reader")->AddComponent<Reader>();
+    std::vector<int> read;
+    auto held = std::make_shared<int>(0);
+    reader->StartRoutine(reader->ReadLevelAfter(wait, read, held));
+    EXPECT_EQ(held.use_count(), 2);
+    world.LoadSceneNow("Second");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Frames(3);
+    EXPECT_TRUE(read.empty()) << "resumed after its behaviour was destroyed";
+    EXPECT_EQ(held.use_count(), 1) << "the routine's frame outlived its behaviour";
+    EXPECT_EQ(world.routines().Count(), 0u);
+  }
 }
 
 TEST_F(RoutineTest, StopAllRoutinesFromInsideARoutineStopsAtItsNextWait) {

@@ -176,5 +176,38 @@ TEST_F(ConnectionTest, ThreeRowLevelIsWonThroughTheMiddleSlot) {
   EXPECT_EQ(Manager().result(), FamilyManager::Result::Won);
 }
 
+struct ThreeRowCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> drags;
+  FamilyManager::Result result;
+};
+
+void PrintTo(const ThreeRowCase& row, std::ostream* out) { *out << row.name; }
+
+class ThreeRowCheck : public ConnectionTest, public testing::WithParamInterface<ThreeRowCase> {};
+
+// The final slot shows the answer only for the right pair on it, not whenever every right
+// parent is connected somewhere.
+TEST_P(ThreeRowCheck, TheFinalSlotWinsOnlyWithTheRightPairOnIt) {
+  Load(ThreeRowLevelWithPartner());
+  for (const auto& [from, to] : GetParam().drags) Drag(from, to);
+  EXPECT_EQ(Manager().result(), GetParam().result);
+  const Face& final = FaceNamed("final");
+  EXPECT_EQ(final.CheckResult(), GetParam().result == FamilyManager::Result::Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ThreeRowCheck,
+    testing::Values(
+        ThreeRowCase{"ThePartnersOfTheRightFather", {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"q1", "final"}},
+                     FamilyManager::Result::Lost},
+        ThreeRowCase{"TheRightFatherAndTheMiddleSlot", {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"mid", "final"}},
+                     FamilyManager::Result::Won},
+        ThreeRowCase{"TheMiddleSlotFirst", {{"w1", "mid"}, {"m1", "mid"}, {"mid", "final"}, {"p1", "final"}},
+                     FamilyManager::Result::Won},
+        ThreeRowCase{"AWrongFatherWithTheMiddleSlot", {{"m1", "mid"}, {"w1", "mid"}, {"p2", "final"}, {"mid", "final"}},
+                     FamilyManager::Result::Lost}),
+    [](const testing::TestParamInfo<ThreeRowCase>& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace family_test

@@ -111,6 +111,13 @@ FamilyLevel ThreeRowLevel() {
   return level;
 }
 
+FamilyLevel ThreeRowLevelWithPartner() {
+  FamilyLevel level = ThreeRowLevel();
+  level.name = "three_rows_partner";
+  level.faces.push_back(Candidate("q1", RandomPerson(Person::Gender::Female, 27), 1, {3.2f, 0.8f}));
+  return level;
+}
+
 FamilyWorld::FamilyWorld() : store(engine::PersistentStore::InMemory()) {
   engine::Log::SetQuiet(true);
   engine::Prefs::Install(store.get());

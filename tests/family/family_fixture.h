@@ -33,6 +33,8 @@ faces::FamilyLevel TwoRowLevel();
 // candidates p1 p2 beside it, the final slot (child of p1 and the daughter)
 // and the answer at the bottom.
 faces::FamilyLevel ThreeRowLevel();
+// The same with a woman q1 beside p1 in the middle row: a partner pair for the final slot.
+faces::FamilyLevel ThreeRowLevelWithPartner();
 
 class FamilyWorld : public ::testing::Test {
  public:

@@ -29,6 +29,22 @@ TEST_F(RaceTest, ChildShowsEveryRaceOfBothParentsInConnectionOrder) {
   EXPECT_EQ(Overlays(slot), 3);
 }
 
+TEST_F(RaceTest, AnEmptiedSlotDropsItsOverlays) {
+  Load(ThreeRowLevel());
+  FaceNamed("m1").UpdateRaceAnswer({Races::Vampire});
+  FaceNamed("w1").UpdateRaceAnswer({Races::Elf});
+  Drag("m1", "mid");
+  Drag("w1", "mid");
+  Face& mid = FaceNamed("mid");
+  ASSERT_EQ(Overlays(mid), 2);
+  // Lift m1's line halfway to the slot and let it go over nothing.
+  Press((At("m1") + At("mid")) * 0.5f);
+  Release(At("m1") + glm::vec3(0, 1.5f, 0));
+  ASSERT_TRUE(mid.PersonIsNull());
+  EXPECT_EQ(Overlays(mid), 0);
+  EXPECT_TRUE(mid.Race.empty());
+}
+
 TEST_F(RaceTest, RandomRaceLeavesOneOverlay) {
   Load(TwoRowLevel());
   Face& face = FaceNamed("m2");

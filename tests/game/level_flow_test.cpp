@@ -3,6 +3,8 @@
 #include "engine/ui/selectable.h"
 #include "game_fixture.h"
 #include "meta/coins/coin_manager.h"
+#include "platform/desktop_publisher_sdk.h"
+#include "platform/publisher_event_log.h"
 #include "ui/framework/ui_window.h"
 #include "ui/popups/bonus_level_popup.h"
 #include "ui/screens/failed_screen.h"
@@ -137,6 +139,8 @@ TEST_F(LevelFlowTest, LossesCountUntilAWin) {
   EXPECT_TRUE(InGameScreen::instance->SkipLevelButton->activeSelf());  // the loss survives the reload
   gm().Lose();
   EXPECT_EQ(Gamemanager::LevelLost, 2);
+  FailedScreen::instance->Restart();
+  Frames(2);
   gm().Win();
   EXPECT_EQ(Gamemanager::LevelLost, 0);
   EXPECT_EQ(Prefs::GetInt("multi_level", -1), 3);  // nothing was stored by the losses
@@ -195,6 +199,60 @@ TEST_F(LevelFlowTest, TheWKeyWinsAndSubLevelMarkersFollowTheRow) {
 #include "game/managers/ab_test_manager.h"
 
 namespace {
+
+TEST_F(LevelFlowTest, ALevelEndsOnceAndTheWKeyOnTheVictoryScreenCountsNothing) {
+  Prefs::SetInt("multi_level", 2);
+  LoadGame();
+  const int coins = CoinManager::Instance()->balance();
+  gm().Win();
+  Seconds(1.6);
+  ASSERT_TRUE(VictoryScreen::instance->gameObject().activeSelf());
+  for (int i = 0; i < 3; ++i) {
+    world->input().BeginFrame();
+    world->input().KeyPress(engine::Key::W);
+    world->Frame(1.0 / 60.0);
+  }
+  gm().Win();
+  gm().Lose();
+  Seconds(2);
+  EXPECT_EQ(Prefs::GetInt("show_level"), 1);
+  EXPECT_EQ(Prefs::GetInt("multi_level"), 3);
+  EXPECT_EQ(CoinManager::Instance()->balance(), coins + 200);
+  EXPECT_EQ(Gamemanager::LevelLost, 0);
+  EXPECT_FALSE(FailedScreen::instance->gameObject().activeSelf());
+}
+
+TEST_F(LevelFlowTest, ThePublisherHearsTheLevelsNameWhenItIsCompletedOrFailed) {
+  Prefs::SetInt("multi_level", 3);  // a row of two test templates
+  LoadGame();
+  gm().Lose();
+  FailedScreen::instance->Restart();
+  Frames(2);
+  gm().Win();
+  Seconds(2.5);
+  gm().Win();
+  std::vector<std::string> named;
+  for (const platform::PublisherEvent& e : services->desktopPublisher()->EventLog().Events())
+    if (e.kind == platform::PublisherEventKind::LevelCompleted || e.kind == platform::PublisherEventKind::LevelFailed)
+      named.push_back(e.levelName);
+  EXPECT_EQ(named, (std::vector<std::string>{"test+test", "test+test"}));
+}
+
+TEST_F(LevelFlowTest, AnAbValueWithoutALevelListIsReportedOnceALaunch) {
+  engine::LogCapture log;
+  ABTestManager::Instance()->SetVariant(static_cast<ABTestManager::MetaABTest>(7));
+  Prefs::SetInt("multi_level", 4);  // three rows of one sub-level follow
+  for (int level = 0; level < 3; ++level) {
+    LoadGame();
+    ASSERT_NE(gm().currentLevel, nullptr);
+    gm().Win();
+    Seconds(1.6);
+    VictoryScreen::instance->CompleteLevel();
+    Frames(2);
+  }
+  EXPECT_EQ(Prefs::GetInt("show_level"), 3);
+  EXPECT_EQ(log.Count("No level list for A/B variant 7"), 1);
+}
 
 TEST_F(LevelFlowTest, F1OpensTheDeveloperPanelWhoseJumpsMoveTheStoredLevel) {
   LoadGame();

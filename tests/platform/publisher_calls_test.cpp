@@ -31,9 +31,9 @@ TEST_F(PublisherCallsTest, LevelReportsAreLoggedAndKeptInOrder) {
   engine::LogCapture log;
   sdk.NotifyLevelStarted(3);
   sdk.Tick(0.5);
-  sdk.NotifyLevelFailed(3);
+  sdk.NotifyLevelFailed(3, "maze");
   sdk.NotifyLevelStarted(3);
-  sdk.NotifyLevelCompleted(3);
+  sdk.NotifyLevelCompleted(3, "maze");
   sdk.NotifyLevelStarted(4);
 
   struct Seen {
@@ -51,10 +51,12 @@ TEST_F(PublisherCallsTest, LevelReportsAreLoggedAndKeptInOrder) {
     EXPECT_EQ(events[i].kind, expected[i].kind) << i;
     EXPECT_EQ(events[i].level, expected[i].level) << i;
   }
+  EXPECT_EQ(events[1].levelName, "maze");
+  EXPECT_EQ(events[3].levelName, "maze");
   EXPECT_EQ(events[0].realTime, 0.0);
   EXPECT_EQ(events[1].realTime, 0.5);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"publisher: level 3 started", "publisher: level 3 failed",
-                                                   "publisher: level 3 started", "publisher: level 3 completed",
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"publisher: level 3 started", "publisher: level 3 failed (maze)",
+                                                   "publisher: level 3 started", "publisher: level 3 completed (maze)",
                                                    "publisher: level 4 started"}));
 }
 

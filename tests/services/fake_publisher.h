@@ -20,8 +20,8 @@ class FakePublisher final : public platform::PublisherSdk {
   void RemoveReadyListener(engine::ListenerId) override {}
   int GetRemoteInt(std::string_view, int fallback) const override { return fallback; }
   void NotifyLevelStarted(int) override {}
-  void NotifyLevelCompleted(int) override {}
-  void NotifyLevelFailed(int) override {}
+  void NotifyLevelCompleted(int, std::string_view) override {}
+  void NotifyLevelFailed(int, std::string_view) override {}
   bool IsRewardedVideoAvailable() const override { return available; }
   bool ShowRewardedVideo(std::string_view placement) override {
     shown.emplace_back(placement);

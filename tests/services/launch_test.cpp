@@ -72,7 +72,6 @@ struct ABTestTest : ServicesFixture, ::testing::WithParamInterface<VariantCase> 
   static platform::PlatformOptions Options(std::vector<platform::RemoteOverride> remote) {
     platform::PlatformOptions o;
     o.remoteOverrides = std::move(remote);
-    o.customDimensions01.push_back("7");
     return o;
   }
 };
@@ -95,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, ABTestTest,
     ::testing::Values(VariantCase{{}, 0, "CONTROL"}, VariantCase{{{"HalfBreedsABTest", 2}}, 2, "HALF_BREEDS_2"},
                       VariantCase{{{"HalfBreedsABTest", 1}}, 1, "HALF_BREEDS_1"},
-                      VariantCase{{{"HalfBreedsABTest", 7}}, 7, "7"}));
+                      VariantCase{{{"HalfBreedsABTest", 7}}, 7, "dimension=OTHER"}));
 
 }  // namespace

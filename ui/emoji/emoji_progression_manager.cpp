@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/store/kill_point.h"
 #include "engine/store/store_change_scope.h"
+#include "engine/store/stored_value.h"
 #include "game/art/game_art.h"
 #include "ui/emoji/tiers_file.h"
 
@@ -21,8 +22,16 @@ void EmojiProgressionManager::Awake() {
   gifProgressionDatas = std::move(load.tiers);
 }
 
+int EmojiProgressionManager::CurrentTier() const {
+  return engine::stored::Index(playerProgressionIndex.Key(), TierCount(), "emoji tiers");
+}
+
+float EmojiProgressionManager::CurrentFill() const {
+  return engine::stored::Fraction(playerProgressionPercentage.Key(), playerProgressionPercentage.Default());
+}
+
 const GifProgressionData& EmojiProgressionManager::GetCurrentData() const {
-  return gifProgressionDatas.GetData(playerProgressionIndex.Value());
+  return gifProgressionDatas.GetData(CurrentTier());
 }
 
 emoji::MeterStep EmojiProgressionManager::StoreWin() {
@@ -36,8 +45,8 @@ emoji::MeterStep EmojiProgressionManager::StoreBoost(float points) { return Stor
 std::optional<emoji::MeterStep> EmojiProgressionManager::TakePendingWin() { return std::exchange(pendingWin_, {}); }
 
 emoji::MeterStep EmojiProgressionManager::StoreStep(float add) {
-  const int tier = playerProgressionIndex.Value();
-  const emoji::MeterStep step = emoji::StepFrom(tier, playerProgressionPercentage.Value(), add);
+  const int tier = CurrentTier();
+  const emoji::MeterStep step = emoji::StepFrom(tier, CurrentFill(), add);
   engine::StoreChangeScope change;
   // The last tier stays full; any other hands over to the next one, empty.
   if (step.fills() && tier + 1 < TierCount()) {
@@ -45,6 +54,7 @@ emoji::MeterStep EmojiProgressionManager::StoreStep(float add) {
     engine::KillPoint("meter.tier");
     playerProgressionPercentage = 0.f;
   } else {
+    playerProgressionIndex = tier;  // the tier the fill belongs to, if the stored one was past the list
     playerProgressionPercentage = step.to;
   }
   return step;

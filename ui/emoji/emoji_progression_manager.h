@@ -16,7 +16,11 @@ class EmojiProgressionManager : public Manager<EmojiProgressionManager> {
   engine::PersistentFloat playerProgressionPercentage{"PROGRESSION_PERCENTAGE", 0.f};
   GifProgressionDatas gifProgressionDatas;
 
-  // The stored tier's data; throws std::out_of_range past the list.
+  // The stored tier, checked against the list (a tier past it reads as the first, with a
+  // warning), and the stored fill in [0, 1].
+  int CurrentTier() const;
+  float CurrentFill() const;
+  // The current tier's data.
   const GifProgressionData& GetCurrentData() const;
   int TierCount() const { return gifProgressionDatas.Count(); }
 

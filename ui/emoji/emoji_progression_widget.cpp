@@ -19,8 +19,8 @@ void EmojiProgressionWidget::UpdateEmojiWidget() {
   EmojiProgressionManager& progress = *EmojiProgressionManager::Instance();
   // A win already stored but not yet shown: show the meter as it stood before it.
   const std::optional<emoji::MeterStep>& pending = progress.PendingWin();
-  const int tier = pending ? pending->tier : progress.playerProgressionIndex.Value();
-  const float fill = pending ? pending->from : progress.playerProgressionPercentage.Value();
+  const int tier = pending ? pending->tier : progress.CurrentTier();
+  const float fill = pending ? pending->from : progress.CurrentFill();
   const GifProgressionData& data = progress.gifProgressionDatas.GetData(tier);
   previousPercentage = fill;
   ShowFill(fill, emoji::RestingPercentText(fill));
