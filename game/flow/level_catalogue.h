@@ -31,6 +31,7 @@ struct LevelCatalogue {
 
   std::vector<MultiLevelsData> variants;  // indexed by the A/B variant
   std::map<std::string, nlohmann::json, std::less<>> templates;
+  std::map<std::string, std::filesystem::path, std::less<>> templateFiles;  // where each record was read
 
   // Throws engine::ContentError naming the file and field of the first problem.
   static LevelCatalogue Load(const std::filesystem::path& contentDir);
