@@ -1,8 +1,6 @@
 #include "app/content_setup.h"
 
-#include <iostream>
-
-#include "engine/content/content_error.h"
+#include "app/content_checks.h"
 #include "engine/core/log.h"
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
@@ -30,25 +28,22 @@ void RegisterLevelTypes() {
 
 bool LoadGameContent(const Options& options) {
   RegisterLevelTypes();
-  try {
-    LevelCatalogue::Install(LevelCatalogue::Load(ContentDir(options)));
-    return true;
-  } catch (const engine::ContentError& e) {
-    engine::Log::Errorf("Content error: {}", e.what());
-    std::cerr << "parents: the game's content is broken: " << e.what() << "\n";
+  GameDataCheck data = CheckGameData(ContentDir(options), CheckScope::StartUp);
+  for (const ContentProblem& problem : data.problems) {
+    // One line: the first problem is the one to fix, and the launch stops here.
+    engine::Log::Errorf("the game's content is broken: {}", problem.line);
     return false;
   }
+  LevelCatalogue::Install(std::move(*data.levels));
+  return true;
 }
 
 int CheckAllContent(const Options& options, std::ostream& report) {
   int failures = CheckContent(ContentDir(options), report);
   RegisterLevelTypes();
-  try {
-    LevelCatalogue::Load(ContentDir(options));
-  } catch (const engine::ContentError& e) {
-    report << e.what() << "\n";
-    failures = 1;
-  }
+  const GameDataCheck data = CheckGameData(ContentDir(options), CheckScope::Everything);
+  for (const ContentProblem& problem : data.problems) report << problem.line << "\n";
+  if (!data.ok(true)) failures = 1;
   report << (failures ? "content check: FAILED\n" : "content check: ok\n");
   return failures ? 1 : 0;
 }

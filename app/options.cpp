@@ -1,14 +1,19 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "platform/option_parsing.h"
 
 namespace parents {
 namespace {
+
+constexpr double kMaxTimeScale = 100;
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -17,11 +22,12 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Finite only: "nan" and "inf" parse as doubles but are no setting.
 bool ParseDouble(std::string_view text, double& out) {
   try {
     std::size_t used = 0;
     out = std::stod(std::string(text), &used);
-    return used == text.size();
+    return used == text.size() && std::isfinite(out);
   } catch (const std::exception&) {
     return false;
   }
@@ -126,7 +132,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a non-negative number");
       o.seed = n;
     } else if (arg == "--time-scale") {
-      if (!value(v) || !ParseDouble(v, o.timeScale) || o.timeScale < 0) return fail("--time-scale needs a number >= 0");
+      // Each frame runs its fixed steps in full: a huge scale would never finish the first one.
+      if (!value(v) || !ParseDouble(v, o.timeScale) || o.timeScale < 0 || o.timeScale > kMaxTimeScale)
+        return fail(fmt::format("--time-scale needs a number from 0 to {}", kMaxTimeScale));
     } else if (arg == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
       o.sizeGiven = true;

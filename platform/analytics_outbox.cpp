@@ -3,7 +3,11 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
+
+#include "engine/core/log.h"
+#include <sqlite3.h>
 
 namespace platform {
 namespace {
@@ -19,6 +23,25 @@ engine::Statement CreateTableAndPrepareInsert(engine::SqliteDatabase& db) {
                                 "VALUES (?1, ?2, ?3, ?4, ?5)",
                                 AnalyticsOutbox::kTable));
 }
+
+// A savepoint rather than a transaction: it nests inside one a caller may hold on the same file.
+class Savepoint {
+ public:
+  explicit Savepoint(engine::SqliteDatabase& db) : db_(db) { db_.Exec("SAVEPOINT outbox_append"); }
+  ~Savepoint() {
+    if (!released_) sqlite3_exec(db_.Handle(), "ROLLBACK TO outbox_append; RELEASE outbox_append", nullptr, nullptr, nullptr);
+  }
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void Release() {
+    db_.Exec("RELEASE outbox_append");
+    released_ = true;
+  }
+
+ private:
+  engine::SqliteDatabase& db_;
+  bool released_ = false;
+};
 
 std::string FormatUtc(std::int64_t timeMs) {
   const auto seconds = static_cast<std::time_t>(timeMs / 1000);
@@ -37,15 +60,36 @@ std::string FormatOutboxLine(const OutboxEvent& e) {
   return line;
 }
 
-AnalyticsOutbox::AnalyticsOutbox(engine::SqliteDatabase& db) : db_(&db), insert_(CreateTableAndPrepareInsert(db)) {}
+AnalyticsOutbox::AnalyticsOutbox(engine::SqliteDatabase& db, std::int64_t capacity)
+    : db_(&db),
+      insert_(CreateTableAndPrepareInsert(db)),
+      dropOldest_(db.Prepare(fmt::format("DELETE FROM {} WHERE sequence <= ?1", kTable))),
+      capacity_(std::max<std::int64_t>(1, capacity)) {}
 
 std::int64_t AnalyticsOutbox::Append(const OutboxEvent& e) {
+  // The event and the room made for it commit together: a kill never leaves the outbox over its cap
+  // nor an event dropped for one that was not stored.
+  Savepoint savepoint(*db_);
   insert_.Reset();
   insert_.BindInt(1, e.timeMs).BindText(2, e.sessionId).BindText(3, e.identifier);
   if (e.value) insert_.BindDouble(4, *e.value);
   if (e.customDimension01) insert_.BindText(5, *e.customDimension01);
   insert_.Run();
-  return db_->LastInsertRowId();
+  const std::int64_t sequence = db_->LastInsertRowId();
+  // Sequences only grow, so the newest capacity_ events are those above sequence - capacity_.
+  int dropped = 0;
+  if (sequence > capacity_) {
+    dropOldest_.Reset();
+    dropOldest_.BindInt(1, sequence - capacity_).Run();
+    dropped = db_->Changes();
+  }
+  savepoint.Release();
+  if (dropped > 0 && !toldOfDrops_) {
+    toldOfDrops_ = true;
+    engine::Log::Warningf("analytics: the outbox is full ({} events waiting); the oldest are dropped to make room",
+                          capacity_);
+  }
+  return sequence;
 }
 
 std::vector<OutboxEvent> AnalyticsOutbox::ReadAll() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The events waiting to be sent, kept in a table of the player's store file so a game killed at
-// any moment loses none that were added. Each Append is its own commit.
+// any moment loses none that were added. Each Append is its own commit. A sender removes the rows
+// it has sent; what stays is capped, so a player who is never online doesn't fill the phone: past
+// the cap the oldest events make room, and the first time that happens a line says so.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -28,8 +30,10 @@ class AnalyticsOutbox {
  public:
   static constexpr std::string_view kTable = "analytics_outbox";
 
+  static constexpr std::int64_t kDefaultCapacity = 10'000;  // about 3 MB of events
+
   // Creates the table when missing. Throws engine::SqliteError.
-  explicit AnalyticsOutbox(engine::SqliteDatabase& db);
+  explicit AnalyticsOutbox(engine::SqliteDatabase& db, std::int64_t capacity = kDefaultCapacity);
 
   // Stores the event (its sequence is ignored) and returns the sequence it got. Throws
   // engine::SqliteError, and then nothing was stored.
@@ -42,6 +46,9 @@ class AnalyticsOutbox {
  private:
   engine::SqliteDatabase* db_;
   engine::Statement insert_;
+  engine::Statement dropOldest_;
+  std::int64_t capacity_;
+  bool toldOfDrops_ = false;
 };
 
 }  // namespace platform

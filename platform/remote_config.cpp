@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/content/content_error.h"
+#include "engine/content/json_parse.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -34,33 +36,39 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 }  // namespace
 
 RemoteConfig RemoteConfig::LoadFile(const std::filesystem::path& file) {
+  RemoteConfig config = ReadFile(file);
+  for (const std::string& line : config.problems_) engine::Log::Warning(line);
+  return config;
+}
+
+RemoteConfig RemoteConfig::ReadFile(const std::filesystem::path& file) {
   RemoteConfig config;
+  const auto report = [&config](std::string line) { config.problems_.push_back(std::move(line)); };
   const std::optional<std::string> text = ReadWholeFile(file);
   if (!text) {
-    engine::Log::Warningf("publisher: remote config {} couldn't be read; every remote value uses its default",
-                          file.string());
+    report(fmt::format("publisher: remote config {} couldn't be read; every remote value uses its default",
+                       file.string()));
     return config;
   }
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    engine::Log::Warningf("publisher: remote config {} is not valid JSON ({}); every remote value uses its default",
-                          file.string(), e.what());
+    root = engine::ParseJsonText(*text, file);
+  } catch (const engine::ContentError& e) {
+    report(fmt::format("publisher: remote config {}; every remote value uses its default", e.what()));
     return config;
   }
   if (!root.is_object()) {
-    engine::Log::Warningf(
+    report(fmt::format(
         "publisher: remote config {} must hold one JSON object of whole numbers; every remote value uses its default",
-        file.string());
+        file.string()));
     return config;
   }
   for (const auto& [key, value] : root.items()) {
     if (const std::optional<int> number = AsInt(value)) {
       config.values_[key] = *number;
     } else {
-      engine::Log::Warningf("publisher: remote config {}: \"{}\" is {}, not a whole number that fits an int; skipped",
-                            file.string(), key, value.dump());
+      report(fmt::format("publisher: remote config {}: \"{}\" is {}, not a whole number that fits an int; skipped",
+                         file.string(), key, value.dump()));
     }
   }
   return config;

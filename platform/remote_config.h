@@ -20,13 +20,18 @@ class RemoteConfig {
   // so every read falls back to the game's default. A key whose value is not a whole number that
   // fits an int is reported and skipped; the other keys still count.
   static RemoteConfig LoadFile(const std::filesystem::path& file);
+  // The same without logging: the content check reports problems() itself.
+  static RemoteConfig ReadFile(const std::filesystem::path& file);
 
   void Apply(const std::vector<RemoteOverride>& overrides);
   std::optional<int> Find(std::string_view key) const;
   std::size_t Size() const { return values_.size(); }
+  // What was wrong with the file, one line each.
+  const std::vector<std::string>& problems() const { return problems_; }
 
  private:
   std::map<std::string, int, std::less<>> values_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace platform

@@ -2,12 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace engine {
 namespace {
 
 using Kind = ReplayStep::Kind;
+
+// The whole word must be the number, and a finite one ("30abc", "nan" and "1e400" are not).
+bool ReadWholeNumber(const std::string& text, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 bool ReadPoint(std::istringstream& words, ReplayPoint& p) {
   std::string first;
@@ -24,17 +36,16 @@ std::string ParseLine(const std::string& verb, std::istringstream& words, Replay
   if (verb == "wait") {
     std::string amount;
     if (!(words >> amount)) return "wait needs a number of frames or seconds (e.g. 30 or 1.5s)";
-    try {
-      if (amount.back() == 's') {
-        step.kind = Kind::WaitSeconds;
-        step.seconds = std::stod(amount.substr(0, amount.size() - 1));
-      } else {
-        step.kind = Kind::WaitFrames;
-        step.frames = std::stoi(amount);
-      }
-    } catch (const std::exception&) {
+    const bool seconds = amount.back() == 's';
+    double value = 0;
+    if (!ReadWholeNumber(seconds ? amount.substr(0, amount.size() - 1) : amount, value) || value < 0 ||
+        (!seconds && value != std::floor(value)))
       return "wait needs a number of frames or seconds, got '" + amount + "'";
-    }
+    if (value > (seconds ? kMaxReplayWaitSeconds : kMaxReplayWaitSeconds * 60))
+      return fmt::format("wait '{}' is longer than a script may wait ({} s)", amount, kMaxReplayWaitSeconds);
+    step.kind = seconds ? Kind::WaitSeconds : Kind::WaitFrames;
+    if (seconds) step.seconds = value;
+    else step.frames = static_cast<int>(value);
     return "";
   }
   const std::pair<const char*, Kind> pointVerbs[] = {
@@ -47,7 +58,8 @@ std::string ParseLine(const std::string& verb, std::istringstream& words, Replay
   if (verb == "drag") {
     step.kind = Kind::Drag;
     if (!ReadPoint(words, step.point) || !ReadPoint(words, step.to)) return "drag needs two points and a frame count";
-    if (!(words >> step.frames) || step.frames < 1) return "drag needs a frame count of at least 1";
+    if (!(words >> step.frames) || step.frames < 1 || step.frames > kMaxReplayWaitSeconds * 60)
+      return fmt::format("drag needs a frame count from 1 to {}", kMaxReplayWaitSeconds * 60);
     return "";
   }
   if (verb == "key") {

@@ -23,6 +23,9 @@
 
 namespace engine {
 
+// A wait (or drag) longer than this is a typo, and its frame count would overflow.
+inline constexpr int kMaxReplayWaitSeconds = 3600;
+
 struct ReplayPoint {
   bool world = false;  // a world point, converted when the step runs
   glm::vec2 value{0};

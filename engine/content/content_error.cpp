@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "engine/content/json_parse.h"
 
 namespace engine {
 namespace {
@@ -22,11 +27,20 @@ nlohmann::json LoadJsonFile(const std::filesystem::path& file) {
   if (!in) throw ContentError(file, "", "cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file, "", fmt::format("not valid JSON (byte {})", e.byte));
-  }
+  return ParseJsonText(text.str(), file);
+}
+
+bool FitsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const auto i = value.get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& value) {
+  if (!value.is_number()) return false;
+  const double d = value.get<double>();
+  return std::isfinite(d) && std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 const nlohmann::json& RequireField(const nlohmann::json& object, std::string_view key,
@@ -41,6 +55,7 @@ int RequireInt(const nlohmann::json& object, std::string_view key, const std::fi
                std::string_view where) {
   const auto& v = RequireField(object, key, file, where);
   if (!v.is_number_integer()) throw ContentError(file, Path(where, key), "must be a whole number");
+  if (!FitsInt(v)) throw ContentError(file, Path(where, key), fmt::format("{} is out of range", v.dump()));
   return v.get<int>();
 }
 
@@ -48,6 +63,7 @@ float RequireFloat(const nlohmann::json& object, std::string_view key, const std
                    std::string_view where) {
   const auto& v = RequireField(object, key, file, where);
   if (!v.is_number()) throw ContentError(file, Path(where, key), "must be a number");
+  if (!FitsFloat(v)) throw ContentError(file, Path(where, key), fmt::format("{} is out of range", v.dump()));
   return v.get<float>();
 }
 

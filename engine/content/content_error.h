@@ -24,6 +24,11 @@ class ContentError : public std::runtime_error {
 // Reads and parses a JSON file; a missing file or bad JSON is a ContentError.
 nlohmann::json LoadJsonFile(const std::filesystem::path& file);
 
+// Whether a JSON number converts without loss of range (a whole number to
+// int; any number to a finite float).
+bool FitsInt(const nlohmann::json& value);
+bool FitsFloat(const nlohmann::json& value);
+
 // Checked access that names what is missing or of the wrong kind.
 const nlohmann::json& RequireField(const nlohmann::json& object, std::string_view key,
                                    const std::filesystem::path& file, std::string_view where = "");

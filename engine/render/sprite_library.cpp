@@ -51,7 +51,8 @@ std::optional<glm::vec2> SpriteLibrary::NativeSize(const std::string& path) {
 
 glm::ivec2 SpriteLibrary::PixelSizeFor(const SpriteRequest& r, float& pixelsPerUnit) {
   const auto native = NativeSize(r.path);
-  if (!native) throw std::runtime_error(r.path + ": the drawing has no width and height");
+  if (!native || !(native->x <= kMaxSvgSide && native->y <= kMaxSvgSide))
+    throw std::runtime_error(r.path + ": " + SvgSizeProblem(Source(r.path)));
   const float aspect = native->x / native->y;
   glm::vec2 size = r.size;
   if (size.x <= 0 && size.y <= 0) size = r.units == SpriteRequest::Units::Ui ? *native : glm::vec2(aspect, 1);

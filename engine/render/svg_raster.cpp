@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <thread>
@@ -62,11 +63,13 @@ std::optional<glm::vec4> ViewBox(const std::string& tag) {
   if (std::regex_search(tag, m, viewBox)) {
     const glm::vec4 box(std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr),
                         std::strtof(m[3].str().c_str(), nullptr), std::strtof(m[4].str().c_str(), nullptr));
-    if (box.z > 0 && box.w > 0) return box;
+    if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.z) && std::isfinite(box.w) && box.z > 0 &&
+        box.w > 0)
+      return box;
   }
   const auto w = Attribute(tag, WidthPattern());
   const auto h = Attribute(tag, HeightPattern());
-  if (w && h && *w > 0 && *h > 0) return glm::vec4(0, 0, *w, *h);
+  if (w && h && std::isfinite(*w) && std::isfinite(*h) && *w > 0 && *h > 0) return glm::vec4(0, 0, *w, *h);
   return std::nullopt;
 }
 
@@ -122,9 +125,22 @@ std::optional<glm::vec2> SvgNativeSize(std::string_view svg) {
   return std::nullopt;
 }
 
+std::string SvgSizeProblem(std::string_view svg) {
+  const auto size = SvgNativeSize(svg);
+  if (!size) return "has no width and height";
+  // Compared so that an infinite or not-a-number side fails too.
+  if (!(size->x <= kMaxSvgSide && size->y <= kMaxSvgSide))
+    return fmt::format("declares a size of {} x {}; a drawing may be at most {} a side", size->x, size->y, kMaxSvgSide);
+  return {};
+}
+
 std::optional<RgbaImage> RasterizeSvg(std::string_view svg, glm::ivec2 size, std::string& error, int maxBands) {
   if (size.x <= 0 || size.y <= 0) {
     error = "asked for an empty picture";
+    return std::nullopt;
+  }
+  if (size.x > kMaxRasterSide || size.y > kMaxRasterSide) {
+    error = fmt::format("asked for {} x {} pixels; at most {} a side", size.x, size.y, kMaxRasterSide);
     return std::nullopt;
   }
   const auto root = FindRoot(svg);

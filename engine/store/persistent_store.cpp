@@ -95,6 +95,14 @@ std::string PersistentStore::GetString(std::string_view key, std::string_view fa
 
 void PersistentStore::Restore(const StoreEntry& entry) { Put(entry.key, entry.value); }
 
+void PersistentStore::Restore(const std::vector<StoreEntry>& entries) {
+  for (const StoreEntry& entry : entries) {
+    cache_.insert_or_assign(entry.key, entry.value);
+    unsaved_.insert(entry.key);
+  }
+  SaveUnsaved();
+}
+
 bool PersistentStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
 
 void PersistentStore::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -134,12 +142,22 @@ void PersistentStore::DeleteAll() {
 void PersistentStore::SaveUnsaved() {
   try {
     if (db_.FileHasMoved()) throw SqliteError(SQLITE_READONLY_DBMOVED, "the file was removed or replaced while in use");
-    WriteUnsaved();
+    WriteUnsavedFreeingSpace();
     unsaved_.clear();
     unsavedDeleteAll_ = false;
     failures_.Succeeded();
   } catch (const SqliteError& error) {
     failures_.Failed(error);
+  }
+}
+
+// A write that failed (often a full disk) is tried once more after the WAL has given its space back.
+void PersistentStore::WriteUnsavedFreeingSpace() {
+  try {
+    WriteUnsaved();
+  } catch (const SqliteError&) {
+    if (!persistent_ || !db_.CheckpointAndTruncateWal()) throw;
+    WriteUnsaved();
   }
 }
 

@@ -54,6 +54,8 @@ class PersistentStore {
 
   // Sets an entry read back from elsewhere (a damaged file's readable rows), whatever its type.
   void Restore(const StoreEntry& entry);
+  // Many at once, committed together: all of them are saved, or none.
+  void Restore(const std::vector<StoreEntry>& entries);
 
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
@@ -85,7 +87,9 @@ class PersistentStore {
 
   PersistentStore(SqliteDatabase db, bool persistent);
   static std::unique_ptr<PersistentStore> Create(SqliteDatabase db, bool persistent);
-  static OpenAttempt TryOpen(const std::filesystem::path& file);
+  static OpenAttempt TryOpen(const std::filesystem::path& file, bool exclusive = false);
+  static std::unique_ptr<PersistentStore> OpenUnwritable(const std::filesystem::path& file, const std::string& why);
+  static std::unique_ptr<PersistentStore> Salvage(const std::filesystem::path& file, const std::string& why);
 
   void LoadEntries();
   void Put(std::string_view key, StoreValue value);
@@ -93,6 +97,7 @@ class PersistentStore {
   void SaveUnlessInScope();
   void RememberForScope(std::string_view key);
   void RememberAllForScope();
+  void WriteUnsavedFreeingSpace();
   void WriteUnsaved();
   void WriteKey(std::string_view key);
 

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+struct SqliteDatabase::WalLimits {
+  int commitsPerCheckpoint = 0;
+  int maxPages = 0;
+  int commitsSince = 0;
+};
+
+SqliteDatabase::SqliteDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+
 SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file) {
   return OpenWithName(file.c_str(), file);
 }
@@ -31,13 +39,14 @@ SqliteDatabase SqliteDatabase::OpenWithName(const char* name, std::filesystem::p
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
 
 SqliteDatabase::SqliteDatabase(SqliteDatabase&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), walLimits_(std::move(other.walLimits_)) {}
 
 SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
   if (this != &other) {
     sqlite3_close_v2(db_);
     db_ = std::exchange(other.db_, nullptr);
     path_ = std::move(other.path_);
+    walLimits_ = std::move(other.walLimits_);
   }
   return *this;
 }
@@ -81,6 +90,25 @@ bool SqliteDatabase::HasTable(std::string_view name) {
 }
 
 bool SqliteDatabase::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+bool SqliteDatabase::CheckpointAndTruncateWal() {
+  return sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Called by SQLite after every commit in WAL mode, with the pages the WAL now holds. It replaces
+// SQLite's own auto-checkpoint, which runs its checkpoint from the same place.
+int SqliteDatabase::AfterCommit(void* limits, sqlite3* db, const char* name, int pages) {
+  WalLimits& l = *static_cast<WalLimits*>(limits);
+  if (++l.commitsSince < l.commitsPerCheckpoint && pages < l.maxPages) return SQLITE_OK;
+  // A checkpoint that can't run now (a statement still reading) is tried again after the next commit.
+  if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) l.commitsSince = 0;
+  return SQLITE_OK;
+}
+
+void SqliteDatabase::KeepWalSmall(int commits, int pages) {
+  walLimits_ = std::make_unique<WalLimits>(WalLimits{commits, pages, 0});
+  sqlite3_wal_hook(db_, AfterCommit, walLimits_.get());
+}
 
 void SqliteDatabase::SetBusyTimeout(std::chrono::milliseconds timeout) {
   sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));

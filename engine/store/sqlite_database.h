@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "engine/store/sqlite_error.h"
@@ -44,6 +45,13 @@ class SqliteDatabase {
   // On by default: closing the last connection folds the WAL into the file and deletes it.
   // Off keeps a file's bytes and its WAL untouched, for looking at a file that may be damaged.
   void SetCheckpointOnClose(bool checkpoint);
+  // Folds the WAL into the file and cuts the WAL to nothing, giving its disk space back. False
+  // when it couldn't (a statement still reading, or the disk refused); the WAL is then untouched.
+  bool CheckpointAndTruncateWal();
+  // SQLite's own checkpoints reuse the WAL but never shrink it: on a nearly full disk a WAL that
+  // grew once keeps its space. From now on the WAL is folded in and truncated after every
+  // `commits` commits, and as soon as it holds `pages` pages.
+  void KeepWalSmall(int commits, int pages);
   // How long a write waits for another connection's lock before failing with SQLITE_BUSY.
   void SetBusyTimeout(std::chrono::milliseconds timeout);
   std::int64_t LastInsertRowId() const;
@@ -55,12 +63,16 @@ class SqliteDatabase {
   sqlite3* Handle() const { return db_; }
 
  private:
-  SqliteDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  SqliteDatabase(sqlite3* db, std::filesystem::path path);
   static SqliteDatabase OpenWithName(const char* name, std::filesystem::path path);
   [[noreturn]] void ThrowLastError() const;
 
+  struct WalLimits;
+  static int AfterCommit(void* limits, sqlite3* db, const char* name, int pages);
+
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
+  std::unique_ptr<WalLimits> walLimits_;  // on the heap: SQLite's hook keeps its address
 };
 
 }  // namespace engine

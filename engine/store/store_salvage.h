@@ -8,9 +8,14 @@
 
 namespace engine::store_salvage {
 
-// The store entries that read back cleanly, in table order, up to the first
-// damaged row; none when the file is not a store at all. Reads a scratch copy,
-// so the file and its journals are left exactly as they are. Never throws.
+// The store entries that read back cleanly, in key order: the rows before the
+// first damaged page and the rows after the last one; none when the file is
+// not a store at all. A file cut short reads up to its end. Reads a scratch
+// copy, so the file and its journals are left exactly as they are. Never throws.
 std::vector<StoreEntry> ReadableEntries(const std::filesystem::path& file);
+
+// Where ReadableEntries copies the file to read it; a kill can leave the copy behind.
+std::filesystem::path ScratchPath(const std::filesystem::path& file);
+void RemoveLeftoverScratch(const std::filesystem::path& file);
 
 }  // namespace engine::store_salvage

@@ -76,6 +76,9 @@ void ConfigureDurability(SqliteDatabase& db) {
                   journal);
   }
   db.Exec("PRAGMA synchronous=NORMAL");
+  // A few hundred commits of settings and analytics are a few hundred pages: folding them in that
+  // often keeps the WAL under a megabyte, where SQLite's default lets it grow to four and keep it.
+  db.KeepWalSmall(kCommitsPerCheckpoint, kMaxWalPages);
   // Only this process writes the file, so a lock is held by another of our own connections for a
   // moment at most; give up soon rather than freeze a frame.
   db.SetBusyTimeout(std::chrono::milliseconds(100));

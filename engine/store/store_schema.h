@@ -10,6 +10,9 @@
 namespace engine::store_schema {
 
 inline constexpr std::string_view kTable = "store_entries";
+// The WAL is folded into the file and truncated this often (see ConfigureDurability).
+inline constexpr int kCommitsPerCheckpoint = 200;
+inline constexpr int kMaxWalPages = 256;  // 1 MiB of 4 KiB pages
 
 // Why this database cannot be used as a store, or nothing when it can (an empty database can:
 // CreateTables fills it in). Throws SqliteError when SQLite cannot even read it.

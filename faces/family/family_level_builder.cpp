@@ -199,9 +199,14 @@ engine::GameObject* BuildFamilyLevel(const FamilyLevel& level, const FaceCatalog
   return root;
 }
 
+std::filesystem::path FamilyLevelFileOf(const nlohmann::json& record, const std::filesystem::path& recordFile) {
+  const std::string file = engine::RequireString(record, "level", recordFile);
+  if (file.empty()) throw engine::ContentError(recordFile, "level", "must name a level file");
+  return file;
+}
+
 engine::GameObject* BuildFamilyLevel(const nlohmann::json& record, engine::Transform* parent) {
-  const std::filesystem::path where = "family level record";
-  const std::string file = engine::RequireString(record, "level", where);
+  const std::filesystem::path file = FamilyLevelFileOf(record, "family level record");
   const FaceCatalogue& catalogue = family_catalogue::Get();
   const FamilyLevel level = ReadFamilyLevel(family_catalogue::ContentDir() / file, catalogue);
   return BuildFamilyLevel(level, catalogue, parent);

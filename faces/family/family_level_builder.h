@@ -20,6 +20,10 @@ inline constexpr const char* kInstructionsText = "Who are the parents?";
 inline constexpr float kLayoutScale = 2.0f;
 inline constexpr float kSnapRange = 2.2f;  // world units from a slot's centre
 
+// The level file a record names, under the content folder; throws
+// engine::ContentError naming recordFile when the record has none.
+std::filesystem::path FamilyLevelFileOf(const nlohmann::json& record, const std::filesystem::path& recordFile);
+
 // Throws engine::ContentError for a bad record or level file.
 engine::GameObject* BuildFamilyLevel(const nlohmann::json& record, engine::Transform* parent);
 // The catalogue must outlive the level.

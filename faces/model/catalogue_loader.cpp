@@ -397,7 +397,7 @@ GenesData CatalogueLoader::ParseGenes(const Json& root) {
     if (indexes.empty()) throw engine::ContentError(current_, Field(where, "Indexes"), "needs at least one slot");
     for (std::size_t k = 0; k < indexes.size(); ++k) {
       const std::string field = Item(Field(where, "Indexes"), k);
-      if (!indexes[k].is_number_integer()) throw engine::ContentError(current_, field, "must be a whole number");
+      if (!engine::FitsInt(indexes[k])) throw engine::ContentError(current_, field, "must be a whole number");
       const int slot = indexes[k].get<int>();
       if (slot < 0 || slot >= Person::kSlotCount) throw engine::ContentError(current_, field, fmt::format("slot {} is outside 0..11", slot));
       if (!used.insert(slot).second) throw engine::ContentError(current_, field, fmt::format("slot {} is in two groups", slot));

@@ -195,7 +195,7 @@ class Reader {
 
   glm::vec2 Position(const Json& json, std::string_view key, const std::string& where) const {
     const Json& p = engine::RequireField(json, key, file_, where);
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+    if (!p.is_array() || p.size() != 2 || !engine::FitsFloat(p[0]) || !engine::FitsFloat(p[1]))
       throw engine::ContentError(file_, where.empty() ? std::string(key) : Field(where, key), "must be [x, y]");
     return {p[0].get<float>(), p[1].get<float>()};
   }

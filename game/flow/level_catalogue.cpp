@@ -22,18 +22,23 @@ void LoadTemplates(const std::filesystem::path& dir, LevelCatalogue& catalogue) 
     if (!LevelBuilders::Has(builder))
       throw engine::ContentError(entry.path(), "builder", fmt::format("no level type is called '{}'", builder));
     catalogue.templates[entry.path().stem().string()] = std::move(record);
+    catalogue.templateFiles[entry.path().stem().string()] = entry.path();
   }
 }
 
 MultiLevelsData LoadList(const std::filesystem::path& file, const LevelCatalogue& catalogue) {
   const nlohmann::json doc = engine::LoadJsonFile(file);
   const nlohmann::json& rows = engine::RequireField(doc, "MultiLevels", file);
-  if (!rows.is_array() || rows.empty()) throw engine::ContentError(file, "MultiLevels", "must be a non-empty list");
+  if (!rows.is_array() || rows.size() < static_cast<std::size_t>(kMinMultiLevels))
+    throw engine::ContentError(file, "MultiLevels", fmt::format("must be a list of at least {} rows", kMinMultiLevels));
   MultiLevelsData data;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::string where = fmt::format("MultiLevels[{}]", r);
     if (!rows[r].is_array() || rows[r].empty())
       throw engine::ContentError(file, where, "must be a non-empty list of template ids");
+    if (rows[r].size() > static_cast<std::size_t>(kMaxSubLevels))
+      throw engine::ContentError(file, where,
+                                 fmt::format("holds {} sub-levels; the in-game screen shows at most {}", rows[r].size(), kMaxSubLevels));
     MultiLevel row;
     for (std::size_t i = 0; i < rows[r].size(); ++i) {
       const std::string field = fmt::format("{}[{}]", where, i);

@@ -21,7 +21,8 @@ struct LevelCatalogue {
   static constexpr const char* kVariantFiles[] = {"control.json", "half_breeds_1.json", "half_breeds_2.json"};
 
   std::vector<MultiLevelsData> variants;  // indexed by the A/B variant
-  std::map<std::string, nlohmann::json, std::less<>> templates;
+  TemplateRecords templates;
+  TemplateFiles templateFiles;  // where each record was read
 
   // Throws engine::ContentError naming the file and field of the first problem.
   static LevelCatalogue Load(const std::filesystem::path& contentDir);

@@ -35,7 +35,7 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr int kMarkers = 5;  // the longest row the level lists hold
+constexpr int kMarkers = kMaxSubLevels;
 
 // ---- world ----------------------------------------------------------------
 

@@ -3,7 +3,9 @@
 // a template record in content/levels/templates/ names the builder that makes
 // it ({"builder": "family", ...}). Structure lives in the builder, authored
 // values live in the record.
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,10 @@
 namespace engine {
 class GameObject;
 }
+
+// The authored template records by id, and the file each was read from.
+using TemplateRecords = std::map<std::string, nlohmann::json, std::less<>>;
+using TemplateFiles = std::map<std::string, std::filesystem::path, std::less<>>;
 
 using LevelBuilder = std::function<engine::GameObject*(const nlohmann::json& record, engine::Transform* parent)>;
 

@@ -20,7 +20,7 @@ std::string FieldPath(std::string_view where, std::string_view key) { return fmt
 glm::vec2 RequirePair(const json& object, std::string_view key, const fs::path& file, std::string_view where,
                       bool positive) {
   const json& v = engine::RequireField(object, key, file, where);
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+  if (!v.is_array() || v.size() != 2 || !engine::FitsFloat(v[0]) || !engine::FitsFloat(v[1]))
     throw ContentError(file, FieldPath(where, key), "must be a pair of numbers [x, y]");
   const glm::vec2 pair{v[0].get<float>(), v[1].get<float>()};
   if (positive && (pair.x <= 0 || pair.y <= 0)) throw ContentError(file, FieldPath(where, key), "must be above 0");
@@ -87,11 +87,14 @@ IslandData ParseIsland(const json& entry, const fs::path& file, std::string_view
 }
 
 IslandCatalogue LoadIslandCatalogue(const fs::path& file) {
+  IslandCatalogue catalogue = ReadIslandCatalogue(file);
+  for (const std::string& line : catalogue.errors) engine::Log::Error(line);
+  return catalogue;
+}
+
+IslandCatalogue ReadIslandCatalogue(const fs::path& file) {
   IslandCatalogue catalogue;
-  auto report = [&](const std::string& line) {
-    engine::Log::Error(line);
-    catalogue.errors.push_back(line);
-  };
+  auto report = [&](const std::string& line) { catalogue.errors.push_back(line); };
   json doc;
   try {
     doc = engine::LoadJsonFile(file);

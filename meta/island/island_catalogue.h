@@ -52,6 +52,8 @@ struct IslandCatalogue {
 // out and reported in errors, so one authoring slip costs one island, and a
 // missing or broken file gives an empty catalogue with its error.
 IslandCatalogue LoadIslandCatalogue(const std::filesystem::path& file);
+// The same without logging the errors (the content check reports them).
+IslandCatalogue ReadIslandCatalogue(const std::filesystem::path& file);
 
 // One island entry; throws engine::ContentError naming the file and the field.
 IslandData ParseIsland(const nlohmann::json& entry, const std::filesystem::path& file, std::string_view where);

@@ -60,11 +60,25 @@ TEST(OptionsTest, BadInputNamesTheOption) {
       {{"--ad-fill", "1.5"}, "--ad-fill"},
       {{"--ad-fill", "sometimes"}, "--ad-fill"},
       {{"--review-fault", "dialog"}, "--review-fault"},
+      // Not finite, or so fast the first frame's fixed steps would never end.
+      {{"--time-scale", "inf"}, "--time-scale"},
+      {{"--time-scale", "nan"}, "--time-scale"},
+      {{"--time-scale", "1e9"}, "--time-scale"},
+      {{"--time-scale", "1e400"}, "--time-scale"},
+      {{"--time-scale", "100.5"}, "--time-scale"},
+      {{"--autoplay-lose-rate", "nan"}, "--autoplay-lose-rate"},
+      {{"--autoplay-lose-rate", "-inf"}, "--autoplay-lose-rate"},
   };
   for (const auto& [args, option] : cases) {
     const auto r = Parse(args);
     EXPECT_NE(r.error.find(option), std::string::npos) << args[0] << ": " << r.error;
   }
+}
+
+TEST(OptionsTest, TheFastestTimeScaleIsAccepted) {
+  const auto r = Parse({"--time-scale", "100", "--autoplay-lose-rate", "1"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_DOUBLE_EQ(r.options.timeScale, 100);
 }
 
 TEST(OptionsTest, DefaultsAreAPortraitWindow) {

@@ -32,9 +32,20 @@ TEST(ReplayParseTest, ReadsStepsAndSkipsComments) {
   EXPECT_EQ(r.steps[7].text, "a.png");
 }
 
+TEST(ReplayParseTest, WaitsUpToAnHourAreRead) {
+  const auto r = Parse("wait 0\nwait 3600s\nwait 216000\nwait 0.25s\n");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.steps.size(), 4u);
+  EXPECT_EQ(r.steps[1].seconds, 3600);
+  EXPECT_EQ(r.steps[2].frames, 216000);
+  EXPECT_EQ(r.steps[3].seconds, 0.25);
+}
+
 TEST(ReplayParseTest, ABadLineIsReportedWithFileAndLine) {
   for (const char* bad : {"wait\n", "wait soon\n", "down 10\n", "key Banana\n", "jump 1 2\n", "drag 0 0 1 1\n",
-                          "dump everything\n"}) {
+                          "dump everything\n", "wait 1e300s\n", "wait 1e400s\n", "wait nans\n", "wait infs\n",
+                          "wait 3601s\n", "wait 99999999999\n", "wait -2\n", "wait 30abc\n", "wait 1.5\n", "wait s\n",
+                          "drag 0 0 1 1 999999999\n"}) {
     const auto r = Parse(std::string("wait 1\n") + bad);
     EXPECT_FALSE(r.ok()) << bad;
     EXPECT_NE(r.error.find("test.replay:2:"), std::string::npos) << r.error;

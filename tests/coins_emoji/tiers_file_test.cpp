@@ -96,7 +96,7 @@ TEST_P(MalformedTiers, TheWholeFileIsRefusedWithItsNameAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Tiers, MalformedTiers,
     ::testing::Values(
-        BadFile{"NotJson", R"({"tiers": [)", "(file): not valid JSON (byte 12)"},
+        BadFile{"NotJson", R"({"tiers": [)", "tiers[0]: not valid JSON (byte 12)"},
         BadFile{"TopLevelList", R"([)" GOOD_TIER R"(])", "(file): must be an object"},
         BadFile{"NoTiers", R"({"levels": []})", "tiers: is missing"},
         BadFile{"EmptyTiers", R"({"tiers": []})", "tiers: must be a non-empty list"},

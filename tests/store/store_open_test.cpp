@@ -129,7 +129,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, testing::ValuesIn(kUnusable),
                          store_test::CaseName{});
 
-TEST_F(StoreOpenTest, TheRowsBeforeTheDamageAreCarriedOverExactly) {
+TEST_F(StoreOpenTest, TheRowsOnEitherSideOfTheDamageAreCarriedOverExactly) {
   MakeStoreWithManyRows(StoreFile());
   // Scribble over the page that holds row 250 (its key, then its value of q's).
   std::string bytes = store_test::ReadBytes(StoreFile());
@@ -141,8 +141,12 @@ TEST_F(StoreOpenTest, TheRowsBeforeTheDamageAreCarriedOverExactly) {
 
   auto store = PersistentStore::Open(StoreFile());
   const std::vector<StoreEntry> entries = store->Entries();
-  EXPECT_GT(entries.size(), 200u);
-  EXPECT_LE(entries.size(), 250u);
+  // One page holds about twenty rows: only those are lost.
+  EXPECT_GT(entries.size(), 350u);
+  EXPECT_LT(entries.size(), 400u);
+  EXPECT_FALSE(store->HasKey("key0250"));
+  EXPECT_TRUE(store->HasKey("key0000"));
+  EXPECT_TRUE(store->HasKey("key0399"));
   for (const StoreEntry& e : entries) {
     const int i = std::stoi(e.key.substr(3));
     EXPECT_EQ(e.value, StoreValue(std::string(200, static_cast<char>('a' + i % 26)))) << e.key;

@@ -17,6 +17,8 @@ std::string Relative(const fs::path& file, const fs::path& root) {
   return (ec || rel.empty() ? file : rel).generic_string();
 }
 
+constexpr float kCheckSide = 256;
+
 bool IsOutside(const fs::path& file, const fs::path& folder) {
   const fs::path rel = file.lexically_normal().lexically_relative(folder.lexically_normal());
   return rel.empty() || *rel.begin() == "..";
@@ -30,13 +32,16 @@ std::vector<std::string> CheckDrawing(const fs::path& file) {
   buffer << in.rdbuf();
   const std::string svg = buffer.str();
   std::vector<std::string> problems = content_check::FindSvgProblems(svg);
-  const auto size = engine::SvgNativeSize(svg);
-  if (!size) {
-    problems.push_back("has no width and height");
+  if (std::string problem = engine::SvgSizeProblem(svg); !problem.empty()) {
+    problems.push_back(std::move(problem));
     return problems;
   }
+  // Drawn small: a drawing that parses draws at any size, and the check
+  // stays quick.
+  const glm::vec2 size = *engine::SvgNativeSize(svg);
+  const float shrink = std::min(1.0f, kCheckSide / std::max(size.x, size.y));
   std::string error;
-  const auto image = engine::RasterizeSvg(svg, glm::max(glm::ivec2(1), glm::ivec2(glm::round(*size))), error);
+  const auto image = engine::RasterizeSvg(svg, glm::max(glm::ivec2(1), glm::ivec2(glm::round(size * shrink))), error);
   // A blank picture is fine: some face layers are empty on purpose.
   if (!image) problems.push_back("does not rasterise: " + error);
   return problems;

@@ -200,69 +200,10 @@ class Pipeline {
   int father_ = -1, mother_ = -1, partner_ = -1, middle_ = -1;
 };
 
-// A face that can be a parent in a row: a candidate, or a filled slot with
-// one of the children it can show. `right` tells a slot's child made by the
-// slot's right parents (a candidate is always itself).
-struct Option {
-  std::string label;
-  std::string face;
-  Person person;
-  bool right;
-};
-
-std::vector<Option> RowOptions(const faces::FamilyLevel& level, int layer, const std::vector<Option>& slotChildren) {
-  std::vector<Option> out = slotChildren;
-  for (const auto& f : level.faces)
-    if (f.role == FaceRole::Person && f.layer == layer) out.push_back({f.id, f.id, f.person, true});
-  return out;
-}
-
-// The children a slot can show: one per father-mother pair of the row above.
-std::vector<Option> ChildrenOf(const LevelFace& slot, const std::vector<Option>& parents,
-                               const faces::LevelGenerator& generator) {
-  std::vector<Option> out;
-  for (const auto& dad : parents)
-    for (const auto& mum : parents) {
-      if (dad.face == mum.face || dad.person.gender != Person::Gender::Male || mum.person.gender != Person::Gender::Female)
-        continue;
-      const bool right = dad.face == slot.father && mum.face == slot.mother && dad.right && mum.right;
-      out.push_back({fmt::format("{} + {}", dad.label, mum.label), slot.id,
-                     generator.Child(dad.person, mum.person, slot.person.gender), right});
-    }
-  return out;
-}
-
 }  // namespace
 
 faces::FamilyLevel GenerateLevel(const Layout& layout, const faces::FaceCatalogue& catalogue, std::uint32_t seed) {
   return Pipeline(layout, catalogue, seed).Run();
-}
-
-std::vector<std::string> OtherWaysToTheAnswer(const faces::FamilyLevel& level, const faces::LevelGenerator& generator) {
-  const LevelFace& finalSlot = level.FinalSlot();
-  const Person& answer = level.Answer().person;
-  std::vector<Option> parents;
-  for (const auto& f : level.faces)
-    if (f.role == FaceRole::Person && f.layer == 0) parents.push_back({f.id, f.id, f.person, true});
-  for (int layer = 1; layer < finalSlot.layer; ++layer) {
-    std::vector<Option> children;
-    for (const auto& slot : level.faces)
-      if (slot.role == FaceRole::Result && slot.layer == layer) {
-        auto made = ChildrenOf(slot, parents, generator);
-        for (auto& m : made) m.label = fmt::format("{} ({})", slot.id, m.label);
-        children.insert(children.end(), made.begin(), made.end());
-      }
-    parents = RowOptions(level, layer, children);
-  }
-  std::vector<std::string> others;
-  bool rightWins = false;
-  for (const Option& child : ChildrenOf(finalSlot, parents, generator)) {
-    if (!child.person.SameSprites(answer)) continue;
-    if (child.right) rightWins = true;
-    else others.push_back(child.label);
-  }
-  if (!rightWins) others.insert(others.begin(), "(the right parents do not give the answer's child)");
-  return others;
 }
 
 MadeLevel MakeFairLevel(const Layout& layout, const faces::FaceCatalogue& catalogue, std::uint32_t seed,

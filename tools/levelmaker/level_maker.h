@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "faces/model/face_catalogue.h"
+#include "faces/model/family_fairness.h"
 #include "faces/model/family_level.h"
 #include "tools/levelmaker/layout.h"
 
@@ -21,9 +22,7 @@ namespace levelmaker {
 // for fairness.
 faces::FamilyLevel GenerateLevel(const Layout& layout, const faces::FaceCatalogue& catalogue, std::uint32_t seed);
 
-// Every way but the right one to give the Final slot exactly the answer's
-// child ("b + d"); empty when the level is fair.
-std::vector<std::string> OtherWaysToTheAnswer(const faces::FamilyLevel& level, const faces::LevelGenerator& generator);
+using faces::OtherWaysToTheAnswer;
 
 class UnfairLayout : public std::runtime_error {
  public:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
+#include "engine/content/json_parse.h"
 
 namespace emoji {
 
@@ -81,7 +82,7 @@ class TierReader {
   float FrameSeconds(const json& tier, const std::string& at) const {
     if (!tier.contains("frameSeconds")) return EmojiPicture{}.frameSeconds;
     const json& seconds = tier["frameSeconds"];
-    if (!seconds.is_number() || seconds.get<double>() <= 0)
+    if (!engine::FitsFloat(seconds) || seconds.get<double>() <= 0)
       Fail(at + ".frameSeconds", fmt::format("must be a number of seconds above 0 (got {})", seconds.dump()));
     return seconds.get<float>();
   }
@@ -103,11 +104,7 @@ TiersLoad Guarded(const std::filesystem::path& file, const std::function<json()>
 
 TiersLoad ParseTiers(std::string_view text, const std::string& fileName) {
   return Guarded(fileName, [&] {
-    try {
-      return json::parse(text);
-    } catch (const json::parse_error& e) {
-      throw ContentError(fileName, "", fmt::format("not valid JSON (byte {})", e.byte));
-    }
+    return engine::ParseJsonText(text, fileName);
   });
 }
 
