@@ -25,4 +25,8 @@ class InGameScreen : public UiWindow {
   void SetupWidgets(int currentWidget, int totalWidgets);
   void SkipLevel();
   void UpdateWidgets() {}
+
+ private:
+  void TickTheWholeRow();
+  bool rowTicked_ = false;
 };

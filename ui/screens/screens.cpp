@@ -47,7 +47,18 @@ void InGameScreen::Show() {
 void InGameScreen::Update() {
   UiWindow::Update();
   Gamemanager* gm = Gamemanager::Instance;
-  SetActive(SkipLevelButton, gm && gm->Level() > 0 && Gamemanager::LevelLost > 0);
+  // Not while the screen fades out under the fail screen: the skip for a
+  // video is the fail screen's own button then.
+  SetActive(SkipLevelButton, gm && gm->Level() > 0 && Gamemanager::LevelLost > 0 && !hide);
+  // The last win of a row stores the next level without laying the markers
+  // out again, so its dot would stay "current" under the confetti.
+  if (!rowTicked_ && gm && gm->End && Gamemanager::LevelLost == 0) TickTheWholeRow();
+}
+
+void InGameScreen::TickTheWholeRow() {
+  rowTicked_ = true;
+  for (SubLevelWidget* w : widgets)
+    if (w->gameObject().activeSelf()) w->Setup(SubLevelWidget::LevelWidgetState::completed);
 }
 
 void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
