@@ -6,6 +6,8 @@
 #include "tests/support/screenshot.h"
 #include "ui/screens/in_game_screen.h"
 #include "ui/screens/sub_level_widget.h"
+#include "ui/screens/victory_screen.h"
+#include "ui/emoji/emoji_progression_widget.h"
 
 namespace {
 
@@ -42,6 +44,21 @@ TEST_F(ScreensPictures, VictoryScreen) {
   gm().Win();
   Seconds(3);
   Shot("victory_screen");
+}
+
+TEST_F(ScreensPictures, ANewTierIsAnnouncedByName) {
+  engine::Prefs::SetInt("multi_level", 2);
+  engine::Prefs::SetFloat("PROGRESSION_PERCENTAGE", 0.99f);
+  LoadGame();
+  gm().Win();
+  Seconds(3.1);  // the victory screen, its 0.4 s wait and the one-second run of the bar
+  Shot("victory_new_tier");
+  const VictoryScreen& victory = *VictoryScreen::instance;
+  ASSERT_NE(victory.emojiProgressionWidget->tierBanner, nullptr);
+  EXPECT_TRUE(victory.emojiProgressionWidget->tierBanner->activeSelf());
+  EXPECT_EQ(engine::Prefs::GetInt("PROGRESSION_INDEX"), 1);
+  Seconds(2);
+  EXPECT_FALSE(victory.emojiProgressionWidget->tierBanner->activeSelf()) << "the banner is a moment, not a label";
 }
 
 }  // namespace

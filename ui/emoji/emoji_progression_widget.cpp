@@ -56,15 +56,28 @@ engine::Routine EmojiProgressionWidget::AnimateStep(StepFor step) {
   } while (t <= 1);
 
   if (to < 1) co_return;
-  if (currentTier + 1 < progress.TierCount()) {
+  const bool newTier = currentTier + 1 < progress.TierCount();
+  if (newTier) {
     progress.playerProgressionIndex = currentTier + 1;
     progress.playerProgressionPercentage = 0.f;
     UpdateEmojiWidget();
   }
-  Celebrate();
+  Celebrate(newTier);
 }
 
-void EmojiProgressionWidget::Celebrate() {
+engine::Routine EmojiProgressionWidget::ShowTierBanner() {
+  tierBanner->SetActive(false);  // off and on, so its pop plays again
+  tierBanner->SetActive(true);
+  if (progressionTitleText) kit::Punch(progressionTitleText->rectTransform(), 0.3f, 0.5f);
+  co_await engine::RealSeconds(tierBannerSeconds);
+  tierBanner->SetActive(false);
+}
+
+void EmojiProgressionWidget::Celebrate(bool newTier) {
+  if (newTier && tierBanner) {
+    if (bannerRoutine_) StopRoutine(bannerRoutine_);
+    bannerRoutine_ = StartRoutine(ShowTierBanner());
+  }
   if (scaleTween) scaleTween->Restart();
   VibrationManager::Instance()->MediumVibration();
   if (shineRotator) shineRotator->SetActive(true);
