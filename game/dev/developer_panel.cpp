@@ -1,8 +1,12 @@
 #include "game/dev/developer_panel.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -26,6 +30,10 @@ void OnLevel(void (*action)(Gamemanager&)) {
   if (Gamemanager* gm = Gamemanager::Instance.get()) action(*gm);
 }
 
+// A jump counts the levels before it as played, so the plate, the SDK's
+// level number and analytics all name the level jumped to.
+void CountAsPlayedUpTo(int level) { engine::Prefs::SetInt("show_level", std::max(level, 0)); }
+
 }  // namespace
 
 void DeveloperPanel::Update() {
@@ -36,7 +44,6 @@ void DeveloperPanel::Update() {
 void DeveloperPanel::Toggle() {
   if (!panel) return;
   panel->SetActive(!panel->activeSelf());
-  if (hapticsText) hapticsText->gameObject().SetActive(panel->activeSelf());
   RefreshLabels();
 }
 
@@ -67,10 +74,12 @@ void DeveloperPanel::FlashHaptics() {
   if (!hapticsText || !platform::PlatformServices::IsInstalled()) return;
   const platform::DesktopHaptics* haptics = platform::PlatformServices::Get().desktopHaptics();
   if (!haptics) return;
-  std::string lines;
+  // One line: the newest few patterns of the last second.
+  std::vector<std::string> recent;
   for (const auto& r : haptics->Recent())
-    if (haptics->Now() - r.realTime < 1.0) lines += std::string(platform::HapticPatternName(r.pattern)) + "\n";
-  hapticsText->text = lines.empty() ? "haptics: -" : "haptics:\n" + lines;
+    if (haptics->Now() - r.realTime < 1.0) recent.emplace_back(platform::HapticPatternName(r.pattern));
+  if (recent.size() > 3) recent.erase(recent.begin(), recent.end() - 3);
+  hapticsText->text = recent.empty() ? "haptics: -" : fmt::format("haptics: {}", fmt::join(recent, ", "));
 }
 
 DeveloperPanel& BuildDeveloperPanel() {
@@ -86,11 +95,11 @@ DeveloperPanel& BuildDeveloperPanel() {
     return true;
   };
 
-  ui::RectTransform& panel = kit::Panel(canvas.rectTransform(), {760, 1280});
+  ui::RectTransform& panel = kit::Panel(canvas.rectTransform(), {760, 1400});
   dev->panel = &panel.gameObject();
   kit::Ribbon(panel, "Developer", kit::Tone::Purple);
   ui::RectTransform& column = kit::Element(panel, "Buttons", {560, 1040});
-  column.anchoredPosition = {0, -40};
+  column.anchoredPosition = {0, 0};
   auto* layout = column.gameObject().AddComponent<ui::VerticalLayoutGroup>();
   layout->spacing = 14;
   layout->childAlignment = ui::TextAnchor::UpperCenter;
@@ -101,10 +110,25 @@ DeveloperPanel& BuildDeveloperPanel() {
     return b;
   };
   add("Win level", kit::Tone::Green, [] { OnLevel([](Gamemanager& gm) { gm.Win(); }); });
-  add("Previous level", kit::Tone::Blue,
-      [] { OnLevel([](Gamemanager& gm) { if (gm.level > 0) gm.PreviousLevel(); }); });
-  add("Next level", kit::Tone::Blue, [] { OnLevel([](Gamemanager& gm) { gm.LoadSpecificLevel(gm.level + 1); }); });
-  add("Jump to 28", kit::Tone::Blue, [] { OnLevel([](Gamemanager& gm) { gm.JumpTo28(); }); });
+  add("Previous level", kit::Tone::Blue, [] {
+    OnLevel([](Gamemanager& gm) {
+      if (gm.level <= 0) return;
+      CountAsPlayedUpTo(gm.level - 1);
+      gm.PreviousLevel();
+    });
+  });
+  add("Next level", kit::Tone::Blue, [] {
+    OnLevel([](Gamemanager& gm) {
+      CountAsPlayedUpTo(gm.level + 1);
+      gm.LoadSpecificLevel(gm.level + 1);
+    });
+  });
+  add("Jump to 28", kit::Tone::Blue, [] {
+    OnLevel([](Gamemanager& gm) {
+      CountAsPlayedUpTo(28);
+      gm.JumpTo28();
+    });
+  });
   add("+500 coins", kit::Tone::Orange, [] {
     if (CoinManager* coins = CoinManager::Instance()) coins->EarnCoins();
   });
@@ -112,15 +136,15 @@ DeveloperPanel& BuildDeveloperPanel() {
   dev->speedText = add("Speed", kit::Tone::Purple, [dev] { dev->CycleSpeed(); }).label;
   add("Close", kit::Tone::Red, [dev] { dev->Toggle(); });
 
-  ui::Text& haptics = kit::Label(canvas.rectTransform(), "haptics: -", engine::FontFace::Body, 36);
-  haptics.rectTransform().SetAnchor({0, 0});
-  haptics.rectTransform().pivot = {0, 0};
-  haptics.rectTransform().anchoredPosition = {24, 24};
-  haptics.rectTransform().sizeDelta = {420, 300};
+  // Inside the panel, under its buttons: over the scene it hid the island button.
+  ui::Text& haptics = kit::Label(panel, "haptics: -", engine::FontFace::Body, 36, kit::kInk, 0);
+  haptics.rectTransform().SetAnchor({0.5f, 0});
+  haptics.rectTransform().pivot = {0.5f, 0};
+  haptics.rectTransform().anchoredPosition = {0, 50};
+  haptics.rectTransform().sizeDelta = {640, 100};
   haptics.raycastTarget = false;
   dev->hapticsText = &haptics;
 
   panel.gameObject().SetActive(false);
-  haptics.gameObject().SetActive(false);
   return *dev;
 }

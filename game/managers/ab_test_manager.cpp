@@ -32,10 +32,14 @@ void ABTestManager::OnDestroy() {
 }
 
 void ABTestManager::OnSdkReady() {
-  platform::PlatformServices& services = platform::PlatformServices::Get();
-  _variant = static_cast<MetaABTest>(services.publisher().GetRemoteInt(ABTestName, 0));
   variantReceived_ = true;
+  SetVariant(static_cast<MetaABTest>(platform::PlatformServices::Get().publisher().GetRemoteInt(ABTestName, 0)));
+}
+
+void ABTestManager::SetVariant(MetaABTest variant) {
+  _variant = variant;
   const std::string name = VariantName(_variant);
   engine::Log::Infof("A/B variant {}", name);
-  services.analytics().SetCustomDimension01(DimensionFor(_variant));
+  if (platform::PlatformServices::IsInstalled())
+    platform::PlatformServices::Get().analytics().SetCustomDimension01(DimensionFor(_variant));
 }

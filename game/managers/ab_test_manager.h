@@ -13,7 +13,8 @@ class ABTestManager final : public platform::SdkSingleton<ABTestManager> {
   static constexpr const char* ABTestName = "HalfBreedsABTest";
 
   MetaABTest Variant() const { return _variant; }
-  void SetVariant(MetaABTest variant) { _variant = variant; }
+  // Also tags analytics with the new variant, as the remote value does at start.
+  void SetVariant(MetaABTest variant);
   bool variantReceived() const { return variantReceived_; }
 
   // "CONTROL", "HALF_BREEDS_1", "HALF_BREEDS_2", or the number's decimal text.

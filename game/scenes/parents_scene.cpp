@@ -98,6 +98,15 @@ void Place(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position) {
   rect.anchoredPosition = position;
 }
 
+// A round icon button's word, across its foot.
+void LabelButton(ui::RectTransform& button, std::string_view word) {
+  ui::Text& label = kit::Label(button, kit::Upper(word), engine::FontFace::Numbers, 44, engine::Color::White(), 7,
+                               kit::kInk);
+  label.rectTransform().SetAnchor({0.5f, 0});
+  label.rectTransform().anchoredPosition = {0, 4};
+  label.raycastTarget = false;
+}
+
 engine::GameObject* TutorialHand(ui::RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   ui::Image& hand = kit::Image(parent, "hand_pointer.svg", {200, 200});
   ui::RectTransform& rect = hand.gameObject().RequireComponent<ui::RectTransform>();
@@ -191,25 +200,27 @@ VictoryScreen& BuildVictory(ui::RectTransform& safe) {
 
   kit::KitButton more = kit::RewardedButton(panel, "+25% Boost", {520, 160});
   more.button->gameObject().SetName("MoreIQButton");
-  more.rect->anchoredPosition = {0, -350};
+  more.rect->anchoredPosition = {0, -330};
   more.button->onClick.Add([self] { self->CompleteAndGetExperienceRV(); });
   screen.MoreIQButton = &more.button->gameObject();
 
   kit::KitButton next = kit::PillButton(panel, "Next", kit::Tone::Green, {520, 160});
   next.button->gameObject().SetName("NextButton");
-  next.rect->anchoredPosition = {0, -350};
+  next.rect->anchoredPosition = {0, -330};
   next.button->onClick.Add([self] { self->CompleteLevel(); });
   screen.NextButton = &next.button->gameObject();
 
-  kit::KitButton noThanks = kit::PillButton(root, "No, thanks", kit::Tone::Grey, {360, 110});
+  // Under the offer, inside the panel: the two answers to it sit together.
+  kit::KitButton noThanks = kit::PillButton(panel, "No, thanks", kit::Tone::Grey, {360, 110});
   noThanks.button->gameObject().SetName("NoThanksButton");
-  Place(*noThanks.rect, {0.5f, 0}, {0, 120});
+  noThanks.rect->anchoredPosition = {0, -490};
   noThanks.button->onClick.Add([self] { self->NoThanks(); });
   screen.NoThanksButton = &noThanks.button->gameObject();
 
   kit::KitButton meta = kit::RoundButton(root, "icon_island.svg", kit::Tone::Green);
   meta.button->gameObject().SetName("VictoryMetaButton");
   Place(*meta.rect, {0, 0}, {40, 60});
+  LabelButton(*meta.rect, "Build");
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();

@@ -12,6 +12,10 @@
 #include "meta/island/filler_marker.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island.h"
+#include "meta/island/island_part.h"
+#include "meta/island/label_spot.h"
+#include "meta/island/renderer_looks.h"
+#include "engine/render/sprite_renderer.h"
 #include "meta/island/main_meta_controller.h"
 
 void CoinsLeftUI::OnEnable() {
@@ -93,16 +97,59 @@ void CoinsLeftUI::MoveToMarker() {
   FaceTheScreen();
 }
 
+namespace {
+// A drawing's bounds on the canvas, through the main camera.
+engine::Rect CanvasRect(const engine::SpriteRenderer& renderer, const engine::Camera& camera, float scale) {
+  glm::vec3 lo;
+  glm::vec3 hi;
+  island::ContentBounds(renderer, lo, hi);
+  const glm::vec2 a = glm::vec2(camera.WorldToScreenPoint(lo)) / scale;
+  const glm::vec2 b = glm::vec2(camera.WorldToScreenPoint(hi)) / scale;
+  const glm::vec2 min = glm::min(a, b);
+  const glm::vec2 size = glm::abs(b - a);
+  return {min.x, min.y, size.x, size.y};
+}
+}  // namespace
+
+std::vector<engine::Rect> CoinsLeftUI::OtherObjectsOnCanvas(float scale) const {
+  std::vector<engine::Rect> rects;
+  const MainMetaController* controller = MainMetaController::instance.get();
+  const engine::Camera* camera = engine::Camera::main();
+  const FillerObject* current = _currentFillerObject.get();
+  if (!controller || controller->islands().empty() || !camera) return rects;
+  for (const IslandPart* part : controller->GetCurrentIsland()->_islandPart) {
+    const FillerObject* object = part ? part->fillerObject() : nullptr;
+    if (!object || object == current) continue;
+    for (const engine::SpriteRenderer* renderer : object->_renderer)
+      if (renderer && renderer->sprite) rects.push_back(CanvasRect(*renderer, *camera, scale));
+  }
+  return rects;
+}
+
 void CoinsLeftUI::FaceTheScreen() {
   auto* rect = GetComponent<engine::ui::RectTransform>();
   const engine::ui::Canvas* canvas = rect ? rect->canvas() : nullptr;
   if (!_back || !canvas) return;
-  // Judged at the panel's place on the right, so the answer does not depend
-  // on where the panel was before.
-  const float rightCentre = rect->anchoredPosition.x + panelOffset_;
-  flipped_ = rightCentre + _back->sizeDelta.x > canvas->size().x;
-  const float side = flipped_ ? 1.f : -1.f;
-  _back->anchoredPosition = {side * -panelOffset_, 0};
+  island::LabelRoom room;
+  room.anchor = rect->anchoredPosition;
+  room.panel = _back->sizeDelta;
+  room.besideOffset = panelOffset_;
+  room.canvas = canvas->size();
+  room.aboveOffset = room.panel.y / 2 + kPanelOverlap;
+  const FillerObject* object = _currentFillerObject.get();
+  const engine::Camera* camera = engine::Camera::main();
+  if (object && camera) {
+    const glm::vec3 at = object->transform().position();
+    const glm::vec3 top{at.x, object->_yStartPosition + object->_objectHeight, at.z};
+    const float topY = camera->WorldToScreenPoint(top).y / canvas->scaleFactor();
+    room.aboveOffset = std::max(0.f, topY - room.anchor.y) + room.panel.y / 2 + 12;
+  }
+  room.keepClear = OtherObjectsOnCanvas(canvas->scaleFactor());
+  // Judged from where the panel could go, so the answer does not depend on
+  // where the panel was before.
+  const island::LabelSpot spot = island::PlaceLabel(room);
+  flipped_ = spot.side == island::LabelSide::Left;
+  _back->anchoredPosition = spot.offset;
 }
 
 FillerMarker* CoinsLeftUI::currentFillerMarker() const { return _currentFillerMarker.get(); }

@@ -1,10 +1,14 @@
 #pragma once
 // The coins-left label: a small panel beside the marker showing what the
 // object being filled still costs. It sits on the screen canvas and follows
-// the marker in screen pixels, on the marker's right, or on its left when
-// the panel would run off the right edge of the screen. Beside a wide object
-// it moves out far enough not to hide the part being built.
+// the marker in screen pixels: on the marker's right, else on its left, else
+// above the object, wherever it stays on screen and hides none of the
+// island's other objects. Beside a wide object it moves out far enough not to
+// hide the part being built.
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/screen.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/tween/tween.h"
@@ -55,6 +59,7 @@ class CoinsLeftUI : public engine::Behaviour {
  private:
   void MoveToMarker();
   void FaceTheScreen();
+  std::vector<engine::Rect> OtherObjectsOnCanvas(float scale) const;
   void Detach();
 
   engine::Handle<FillerMarker> _currentFillerMarker;

@@ -199,11 +199,18 @@ void FillerObject::Squash() {
   _fillingTween = engine::Tweens::PunchScale(transform(), {0.1f, 0, 0.1f}, 0.3f, 2, 1.f);
 }
 
+int FillerObject::CoinsPerStep() const {
+  const int bySpeed = MainMetaController::Require()._fillerSpeed;
+  const int byCost = (std::max(_cost, 0) + kMostSteps - 1) / kMostSteps;
+  return std::max(bySpeed, byCost);
+}
+
 engine::Routine FillerObject::FillRoutine() {
   const FlagGuard filling(_isFilling);
   MainMetaController& controller = MainMetaController::Require();
-  _currentCost -= controller._fillerSpeed;
-  controller._currentCoins -= controller._fillerSpeed;
+  const int step = CoinsPerStep();
+  _currentCost -= step;
+  controller._currentCoins -= step;
   unsavedSteps_ = true;
   _currentFillAmount = 1.f - static_cast<float>(_currentCost) / static_cast<float>(_cost);
   SetFloatOnRenderers(_hashMaterialPropertyName.fillAmountId, _currentFillAmount);

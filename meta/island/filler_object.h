@@ -32,6 +32,9 @@ class FillerObject : public engine::Behaviour {
   static constexpr float kBounceHeight = 0.3f;    // world units
   static constexpr float kBounceSeconds = 0.25f;  // each way
   static constexpr float kCompletionPause = 1.f;  // seconds between full and the next part
+  // No object takes more steps than this (5 s of holding at the 0.02 s fixed
+  // step): a costly one takes bigger steps instead of a half-minute hold.
+  static constexpr int kMostSteps = 250;
 
   // After every fill step, with the new fill amount (before any correction).
   engine::Event<float> OnFill;
@@ -74,6 +77,8 @@ class FillerObject : public engine::Behaviour {
   void CheckForCoinKoef();
   void OnFilled();
   engine::Routine FillRoutine();
+  // _fillerSpeed, or more for an object that would need over kMostSteps steps.
+  int CoinsPerStep() const;
   engine::Routine EndFillDelay(float delay);
   engine::Routine HandOverPaidObject();
 

@@ -65,6 +65,38 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"SpeedThreeShortOfCoins", 5, 2, 3, {0.6f}, 3, 0}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.name); });
 
+// However costly, an object is paid in at most 250 steps (5 s of holding):
+// cheap ones keep one coin a step, costly ones take bigger steps.
+struct CostlyCase {
+  const char* name;
+  int cost;
+  int steps;
+};
+
+class CostlyObjects : public ::testing::TestWithParam<CostlyCase> {};
+
+TEST_P(CostlyObjects, FillInAtMostTheMostSteps) {
+  const CostlyCase& c = GetParam();
+  IslandWorld w;
+  engine::Prefs::SetInt("COINS", 10000);
+  w.Build({MakeIsland("isle", {c.cost, 50})});
+  w.SettleBounce();
+  FillerObject& object = w.object(0, 0);
+  int steps = 0;
+  object.OnFill.Add([&steps](float) { ++steps; });
+  w.Press(w.OpenWater());
+  for (int i = 0; i < 2 * FillerObject::kMostSteps && object._currentCost > 0; ++i) w.HoldFrames(1, w.OpenWater());
+  EXPECT_EQ(object._currentCost, 0);
+  EXPECT_EQ(steps, c.steps);
+  EXPECT_EQ(w.scene.controller->_currentCoins, 10000 - c.cost) << "an overpaid last step is given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, CostlyObjects,
+                         ::testing::Values(CostlyCase{"Cheap", 100, 100}, CostlyCase{"AtTheLimit", 250, 250},
+                                           CostlyCase{"JustOver", 251, 126}, CostlyCase{"FifteenHundred", 1500, 250},
+                                           CostlyCase{"OddPrice", 1499, 250}),
+                         [](const ::testing::TestParamInfo<CostlyCase>& p) { return std::string(p.param.name); });
+
 TEST(FillObject, RunningOutOfCoinsEndsTheHoldAndSavesCostAndBalance) {
   IslandWorld w;
   engine::Prefs::SetInt("COINS", 4);
@@ -128,13 +160,13 @@ TEST(FillObject, ABounceCutShortByAnotherLeavesTheObjectWhereItStood) {
 TEST(FillObject, StepsFollowTheFixedStepNotTheFrameRate) {
   IslandWorld w;
   engine::Prefs::SetInt("COINS", 500);
-  w.Build({MakeIsland("isle", {400})});
+  w.Build({MakeIsland("isle", {FillerObject::kMostSteps})});  // one coin a step
   w.SettleBounce();
   FillerObject& object = w.object(0, 0);
   // 120 fps: a fixed step (0.02 s) only every second or third frame.
   w.world->input().PointerPress(w.OpenWater());
   for (int i = 0; i < 120; ++i) w.Frame(1.0 / 120);
-  const int fast = 400 - object._currentCost;
+  const int fast = FillerObject::kMostSteps - object._currentCost;
   EXPECT_GE(fast, 48);
   EXPECT_LE(fast, 51) << "one second holds at most fifty steps";
   // 20 fps: three fixed steps per frame, but one step per frame.

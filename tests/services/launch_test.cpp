@@ -90,6 +90,17 @@ TEST_P(ABTestTest, VariantComesFromRemoteConfigAndLabelsAnalytics) {
   EXPECT_NE(after.str().find(c.dimension), std::string::npos) << after.str();
 }
 
+// The developer panel switches the variant mid-run: events after it carry the new one.
+using VariantSwitch = ServicesFixture;
+
+TEST_F(VariantSwitch, LabelsTheEventsAfterIt) {
+  auto* ab = world->CreateObject("AB")->AddComponent<ABTestManager>();
+  services->publisher().Initialize();
+  Seconds(0.6);
+  ab->SetVariant(ABTestManager::MetaABTest::HALF_BREEDS_1);
+  EXPECT_EQ(services->desktopAnalytics()->CustomDimension01(), "HALF_BREEDS_1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Variants, ABTestTest,
     ::testing::Values(VariantCase{{}, 0, "CONTROL"}, VariantCase{{{"HalfBreedsABTest", 2}}, 2, "HALF_BREEDS_2"},

@@ -59,6 +59,23 @@ EmojiFlipbook& AddEmoji(ui::RectTransform& badge) {
   return *flipbook;
 }
 
+// A gold pill across the top of the badge, hidden until a tier opens.
+engine::GameObject& AddTierBanner(ui::RectTransform& meter) {
+  ui::Image& pill = kit::Pill(meter, {420, 100}, kit::Tone::Gold);
+  pill.gameObject().SetName("TierBanner");
+  pill.rectTransform().SetAnchor({0.5f, 1});
+  pill.rectTransform().anchoredPosition = {0, -30};
+  pill.raycastTarget = false;
+  ui::Text& label = kit::Label(pill.rectTransform(), "NEW TIER!", engine::FontFace::Numbers, 56,
+                               engine::Color::White(), 7, kit::Colors(kit::Tone::Gold).textOutline);
+  label.rectTransform().anchoredPosition = {0, 6};
+  label.shadow = true;
+  ui::TweenAnimation& pop = kit::PopIn(pill.rectTransform(), 0.4f);
+  pop.playOnEnable = true;
+  pill.gameObject().SetActive(false);
+  return pill.gameObject();
+}
+
 }  // namespace
 
 EmojiMeter CreateEmojiMeter(ui::RectTransform& parent) {
@@ -95,6 +112,7 @@ EmojiMeter CreateEmojiMeter(ui::RectTransform& parent) {
   widget->shineRotator = &shine;
   widget->scaleTween = &AddPunch(badge);
   widget->sparkles = &sparkles;
+  widget->tierBanner = &AddTierBanner(rect);
 
   meter.widget = widget;
   meter.rect = &rect;

@@ -58,11 +58,24 @@ engine::Routine EmojiProgressionWidget::AnimateStep(emoji::MeterStep step) {
   } while (t <= 1);
 
   if (!step.fills()) co_return;
-  if (step.tier + 1 < progress.TierCount()) UpdateEmojiWidget();
-  Celebrate();
+  const bool newTier = step.tier + 1 < progress.TierCount();
+  if (newTier) UpdateEmojiWidget();
+  Celebrate(newTier);
 }
 
-void EmojiProgressionWidget::Celebrate() {
+engine::Routine EmojiProgressionWidget::ShowTierBanner() {
+  tierBanner->SetActive(false);  // off and on, so its pop plays again
+  tierBanner->SetActive(true);
+  if (progressionTitleText) kit::Punch(progressionTitleText->rectTransform(), 0.3f, 0.5f);
+  co_await engine::RealSeconds(tierBannerSeconds);
+  tierBanner->SetActive(false);
+}
+
+void EmojiProgressionWidget::Celebrate(bool newTier) {
+  if (newTier && tierBanner) {
+    if (bannerRoutine_) StopRoutine(bannerRoutine_);
+    bannerRoutine_ = StartRoutine(ShowTierBanner());
+  }
   if (scaleTween) scaleTween->Restart();
   VibrationManager::Instance()->MediumVibration();
   if (shineRotator) shineRotator->SetActive(true);

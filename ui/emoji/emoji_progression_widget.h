@@ -41,6 +41,10 @@ class EmojiProgressionWidget : public engine::Behaviour {
   engine::GameObject* shineRotator = nullptr;
   engine::ui::TweenAnimation* scaleTween = nullptr;  // optional
   SparkleBurst* sparkles = nullptr;                  // optional
+  // Optional: "NEW TIER!" over the meter for a moment when a new tier opens,
+  // while the tier's name under it punches.
+  engine::GameObject* tierBanner = nullptr;
+  float tierBannerSeconds = 1.8f;
   std::string celebrationSound = "pop";
 
   // Shows the stored tier and fill (before a win not yet shown), without animation.
@@ -57,5 +61,7 @@ class EmojiProgressionWidget : public engine::Behaviour {
  private:
   engine::Routine AnimateStep(emoji::MeterStep step);
   void ShowFill(float fill, const std::string& text);
-  void Celebrate();
+  void Celebrate(bool newTier);
+  engine::Routine ShowTierBanner();
+  engine::RoutineId bannerRoutine_ = 0;
 };

@@ -27,4 +27,8 @@ class InGameScreen : public UiWindow {
 
  protected:
   engine::SingletonSlot* singletonSlot() override { return &instance; }
+
+ private:
+  void TickTheWholeRow();
+  bool rowTicked_ = false;
 };

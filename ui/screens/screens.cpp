@@ -40,7 +40,18 @@ void InGameScreen::Show() {
 void InGameScreen::Update() {
   UiWindow::Update();
   const LevelFlow* flow = LevelFlow::Current();
-  SetActive(SkipLevelButton, flow && flow->WrappedLevel() > 0 && flow->LevelsLost() > 0);
+  // Not while the screen fades out under the fail screen: the skip for a
+  // video is the fail screen's own button then.
+  SetActive(SkipLevelButton, flow && flow->WrappedLevel() > 0 && flow->LevelsLost() > 0 && !hide);
+  // The last win of a row stores the next level without laying the markers
+  // out again, so its dot would stay "current" under the confetti.
+  if (!rowTicked_ && flow && flow->IsOver() && flow->LevelsLost() == 0) TickTheWholeRow();
+}
+
+void InGameScreen::TickTheWholeRow() {
+  rowTicked_ = true;
+  for (SubLevelWidget* w : widgets)
+    if (w->gameObject().activeSelf()) w->Setup(SubLevelWidget::LevelWidgetState::completed);
 }
 
 void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
