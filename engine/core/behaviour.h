@@ -99,6 +99,13 @@ class Behaviour : public std::enable_shared_from_this<Behaviour> {
   int tickSlot_ = -1;
 };
 
+// A handle to a behaviour that may be null: for raw pointers handed in for
+// the duration of a call, before they are kept.
+template <typename T>
+Handle<T> HandleTo(T* behaviour) {
+  return behaviour ? behaviour->template handle<T>() : Handle<T>();
+}
+
 }  // namespace engine
 
 #include "engine/core/game_object.h"

@@ -98,4 +98,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
 }  // namespace engine
 
+namespace engine {
+// A handle to an object that may be null: for raw pointers handed in for the
+// duration of a call, before they are kept.
+inline Handle<GameObject> HandleTo(GameObject* object) { return object ? object->handle() : Handle<GameObject>(); }
+}  // namespace engine
+
 #include "engine/core/game_object_inl.h"

@@ -34,8 +34,8 @@ class Face : public engine::Behaviour {
   bool grabbed = false;
   std::int32_t connections = 0;
   Person current_person;
-  std::vector<Face*> parents;  // in connection order
-  Face* child = nullptr;       // the slot this face is connected to as a parent
+  std::vector<engine::Handle<Face>> parents;  // in connection order
+  engine::Handle<Face> child;                 // the slot this face is connected to as a parent
   bool Final = false;          // filling this slot ends the level
   Person result_person;        // the answer's person: the child to match
   bool connected = false;      // a live line runs to `child`
@@ -43,14 +43,14 @@ class Face : public engine::Behaviour {
   std::vector<engine::GameObject*> faceParts;  // one per body-part slot, each with a sprite renderer
   FamilyLevelGenerator* _levelGenerator = nullptr;
   engine::SpriteRenderer* spriteRenderer = nullptr;  // shows the mystery sprite
-  std::vector<Face*> rightParents;                   // on the answer: the right faces without parents of their own
-  Face* AnswerFace = nullptr;
-  std::vector<Face*> wrongFaces;
+  std::vector<engine::Handle<Face>> rightParents;    // on the answer: the right faces without parents of their own
+  engine::Handle<Face> AnswerFace;
+  std::vector<engine::Handle<Face>> wrongFaces;
   bool isCorrect = false;
   std::vector<RacesData::Races> Race;            // overlays shown, in the order they were added
   Person::Gender Gender = Person::Gender::Male;  // on the answer: the expected child's gender
-  Face* Father = nullptr;                        // on the answer: the right father and mother
-  Face* Mother = nullptr;
+  engine::Handle<Face> Father;                   // on the answer: the right father and mother
+  engine::Handle<Face> Mother;
 
   // ---- display (face_display.cpp) ----
   void Start() override;

@@ -69,9 +69,9 @@ void Face::UpdateAnswer() { GeneratorAmongAncestors()->UpdateAnswer(); }
 
 void Face::ShowAnswer(FamilyLevelGenerator* levelGenerator, Face* mum, Face* dad, Person::Gender gender) {
   _levelGenerator = levelGenerator;
-  rightParents = {mum, dad};
-  Father = dad;
-  Mother = mum;
+  rightParents = {engine::HandleTo(mum), engine::HandleTo(dad)};
+  Father = engine::HandleTo(dad);
+  Mother = engine::HandleTo(mum);
   Gender = gender;
   desired_gender = gender;
   ShowKid();

@@ -14,13 +14,13 @@
 namespace faces {
 namespace {
 
-bool Contains(const std::vector<Face*>& list, const Face* face) {
-  return std::find(list.begin(), list.end(), face) != list.end();
+bool Contains(const std::vector<engine::Handle<Face>>& list, const Face* face) {
+  return face && std::find(list.begin(), list.end(), face) != list.end();
 }
 
-const Face* FirstOfGender(const std::vector<Face*>& faces, Person::Gender gender) {
-  for (const Face* f : faces)
-    if (f->current_person.gender == gender) return f;
+const Face* FirstOfGender(const std::vector<engine::Handle<Face>>& faces, Person::Gender gender) {
+  for (const engine::Handle<Face>& f : faces)
+    if (f && f->current_person.gender == gender) return f.get();
   return nullptr;
 }
 
@@ -43,13 +43,13 @@ bool Face::Accepts(const Face& parent) const {
   if (layer != parent.layer + 1) return false;
   const Person::Gender gender = parent.current_person.gender;
   if (connections == 0) return PersonIsNull();
-  if (connections == 1) return !parents.empty() && parents[0]->current_person.gender != gender;
+  if (connections == 1) return !parents.empty() && parents[0] && parents[0]->current_person.gender != gender;
   if (connections == 2 && !isCorrect) {
     // The first wrong parent makes way; the parent that stays must be of the
     // other gender, or the child would have no father or no mother.
     if (wrongFaces.empty()) return false;
-    for (const Face* stays : parents)
-      if (stays != wrongFaces.front() && stays->current_person.gender == gender) return false;
+    for (const engine::Handle<Face>& stays : parents)
+      if (stays && stays != wrongFaces.front() && stays->current_person.gender == gender) return false;
     return true;
   }
   return false;
@@ -63,11 +63,12 @@ void Face::ConnectTo(Face* face) {
     return;
   }
   // Disconnecting a parent empties the slot's wrong list: only the first goes.
-  for (std::size_t i = 0; i < face->wrongFaces.size(); ++i) face->wrongFaces[i]->DisconnectFrom();
-  child = face;
+  for (std::size_t i = 0; i < face->wrongFaces.size(); ++i)
+    if (Face* wrong = face->wrongFaces[i].get()) wrong->DisconnectFrom();
+  child = face->handle<Face>();
   if (lr) lr->SetPosition(1, face->transform().position());
   CreateLineCollider();
-  face->parents.push_back(this);
+  face->parents.push_back(handle<Face>());
   face->AddConnection();
   connected = true;
   VibrationManager::Instance()->SmallVibration();
@@ -77,11 +78,11 @@ void Face::ConnectTo(Face* face) {
 void Face::DisconnectFrom() {
   SetLineColor(LineBlack());
   connected = false;
-  if (child) {
-    auto& list = child->parents;
+  if (Face* slot = child.get()) {
+    auto& list = slot->parents;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    child->wrongFaces.clear();
-    child->RemoveConnection();
+    slot->wrongFaces.clear();
+    slot->RemoveConnection();
   }
   Cancel();
   if (engine::Transform* collider = transform().Find(kLineColliderName)) world().Destroy(&collider->gameObject());
@@ -152,7 +153,9 @@ void Face::CreateLineCollider() {
 }
 
 void Face::UpdateColor() {
-  for (Face* parent : parents) {
+  for (const engine::Handle<Face>& handle : parents) {
+    Face* parent = handle.get();
+    if (!parent) continue;
     if (connections <= 1) {
       parent->SetLineColor(LineBlack());
     } else if (CheckGreen(parent)) {
@@ -160,7 +163,7 @@ void Face::UpdateColor() {
     } else {
       parent->SetLineColor(LineRed());
       isCorrect = false;
-      wrongFaces.push_back(parent);
+      wrongFaces.push_back(handle);
     }
   }
 }
@@ -170,12 +173,14 @@ bool Face::CheckGreen(const Face* face) const {
   if (!AnswerFace) return false;
   const auto& right = AnswerFace->rightParents;
   if (face->parents.empty()) return Contains(right, face);
-  return std::all_of(face->parents.begin(), face->parents.end(), [&](const Face* p) { return Contains(right, p); });
+  return std::all_of(face->parents.begin(), face->parents.end(),
+                     [&](const engine::Handle<Face>& p) { return Contains(right, p.get()); });
 }
 
 bool Face::CheckRightParents() const {
   if (rightParents.empty()) return false;
-  return std::all_of(rightParents.begin(), rightParents.end(), [](const Face* f) { return f && f->connected; });
+  return std::all_of(rightParents.begin(), rightParents.end(),
+                     [](const engine::Handle<Face>& f) { return f && f->connected; });
 }
 
 bool Face::CheckResult() const { return current_person.SameSprites(result_person); }

@@ -48,7 +48,7 @@ void Face::FindAnswer() {
   if (!row) return;
   for (engine::Transform* sibling : row->children()) {
     if (!sibling->gameObject().CompareTag("ANSWER")) continue;
-    AnswerFace = sibling->gameObject().GetComponent<Face>();
+    AnswerFace = engine::HandleTo(sibling->gameObject().GetComponent<Face>());
     if (AnswerFace) result_person = AnswerFace->current_person;
     return;
   }

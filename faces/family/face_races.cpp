@@ -54,8 +54,9 @@ void Face::RandomRace(RacesData::Races race) {
 
 void Face::MakeRace() {
   CleanOldRace();
-  for (const Face* parent : parents)
-    for (RacesData::Races race : parent->Race) InstantiateRace(race);
+  for (const engine::Handle<Face>& parent : parents)
+    if (parent)
+      for (RacesData::Races race : parent->Race) InstantiateRace(race);
 }
 
 }  // namespace faces

@@ -100,10 +100,11 @@ Face* MakeFace(engine::Transform& row, const LevelFace& authored, const Layout& 
 }
 
 void LinkAnswer(Face& answer, const LevelFace& authored, const std::map<std::string, Face*>& faces) {
-  answer.Father = FaceById(faces, authored.father);
-  answer.Mother = FaceById(faces, authored.mother);
+  answer.Father = engine::HandleTo(FaceById(faces, authored.father));
+  answer.Mother = engine::HandleTo(FaceById(faces, authored.mother));
   answer.Gender = authored.person.gender;
-  for (const std::string& id : authored.rightParents) answer.rightParents.push_back(FaceById(faces, id));
+  for (const std::string& id : authored.rightParents)
+    answer.rightParents.push_back(engine::HandleTo(FaceById(faces, id)));
 }
 
 void AddInstructions(engine::Transform& root, float y) {

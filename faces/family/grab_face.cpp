@@ -46,7 +46,7 @@ void GrabFace::OnPress() {
   }
   if (face->connected) {
     // Pressing a live line lifts it off its slot and starts a new drag.
-    Face* slot = face->child;
+    Face* slot = face->child.get();
     face->DisconnectFrom();
     if (slot) slot->UpdateColor();
     VibrationManager::Instance()->SmallVibration();

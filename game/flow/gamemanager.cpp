@@ -127,9 +127,9 @@ void Gamemanager::PlaceLevels() {
       SetCurrentLevel(current_multi_level);
     }
   } else {
-    engine::GameObject* single = levels.at(static_cast<std::size_t>(level));
-    single->SetActive(true);
-    currentLevel = single;
+    engine::GameObject& single = *levels.at(static_cast<std::size_t>(level));
+    single.SetActive(true);
+    currentLevel = single.handle();
   }
   StartMinigameIfNeeded();
 }
@@ -137,7 +137,7 @@ void Gamemanager::PlaceLevels() {
 void Gamemanager::PlaceTemplate(const engine::Template& tmpl, float offset) {
   engine::GameObject* made =
       world().Instantiate(tmpl, levelsParent ? &levelsParent->transform() : nullptr);
-  multiLevelsGO.push_back(made);
+  multiLevelsGO.push_back(engine::HandleTo(made));
   const glm::vec3 p = made->transform().position();
   made->transform().SetPosition({p.x + offset, p.y, 0});
   made->SetActive(true);

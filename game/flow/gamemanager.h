@@ -26,21 +26,21 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   static inline engine::Singleton<Gamemanager> Instance;
   static int LastLevel;
 
-  engine::GameObject* RayCatcher = nullptr;
+  engine::Handle<engine::GameObject> RayCatcher;
   bool restarrOff = false;
   bool WinScreenOn = true;
   bool MultiLevelOn = true;
-  std::vector<engine::GameObject*> levels;  // single-level mode
+  std::vector<engine::Handle<engine::GameObject>> levels;  // single-level mode
   int level = 0;
-  engine::GameObject* confetti = nullptr;
+  engine::Handle<engine::GameObject> confetti;
   std::vector<std::string> WinTexts;
   std::vector<std::string> LoseTexts;
-  engine::ui::Text* LevelText = nullptr;
+  engine::Handle<engine::ui::Text> LevelText;
   bool End = false;
-  engine::GameObject* currentLevel = nullptr;
-  std::vector<engine::GameObject*> multiLevelsGO;
+  engine::Handle<engine::GameObject> currentLevel;
+  std::vector<engine::Handle<engine::GameObject>> multiLevelsGO;
   int current_multi_level = 0;
-  engine::GameObject* levelsParent = nullptr;
+  engine::Handle<engine::GameObject> levelsParent;
   std::vector<MultiLevelsData> MultiLevelsDatas;  // one per A/B variant
   std::vector<MultiLevel> multiLevels;
   int bonusLevelFrequency = 5;

@@ -136,7 +136,7 @@ InGameScreen& BuildInGame(ui::RectTransform& safe, Gamemanager& gm) {
 
   ui::Text& plate = kit::LevelPlate(root, "LEVEL 1");
   Place(plate.transform().parent()->gameObject().RequireComponent<ui::RectTransform>(), {0.5f, 1}, {-70, -44});
-  gm.LevelText = &plate;
+  gm.LevelText = plate.handle<engine::ui::Text>();
 
   ui::RectTransform& row = kit::Element(root, "SubLevels", {kMarkers * 84.f, 84});
   Place(row, {0.5f, 1}, {0, -190});
@@ -279,7 +279,7 @@ void BuildHud(Gamemanager& gm) {
   InGameScreen& inGame = BuildInGame(safe, gm);
   // Over the level and the in-game screen while a win plays out; the result
   // screens open above it.
-  gm.RayCatcher = MakeRayCatcher(canvas.rectTransform());
+  gm.RayCatcher = MakeRayCatcher(canvas.rectTransform())->handle();
   gm.RayCatcher->transform().SetParent(&safe.transform(), false);
   BuildVictory(safe);
   BuildFailed(safe);
@@ -306,8 +306,8 @@ void BuildParentsScene() {
   // The controller sits on the camera; it wakes after everything else of the
   // scene exists (the whole scene is one build).
   auto* gm = camera->AddComponent<Gamemanager>();
-  gm->levelsParent = levels;
-  gm->confetti = MakeConfetti(*camera);
+  gm->levelsParent = levels->handle();
+  gm->confetti = MakeConfetti(*camera)->handle();
   ConfigureFlow(*gm);
   BuildHud(*gm);
 }

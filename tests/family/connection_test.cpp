@@ -86,12 +86,32 @@ TEST_F(ConnectionTest, ReleaseNearASlotSnapsWithinCloseRangeOnly) {
   // Below the slot, away from every collider.
   Drag(At("m1"), slot + glm::vec3(0, -(range - 0.1f), 0));
   EXPECT_TRUE(FaceNamed("m1").connected);
-  EXPECT_EQ(FaceNamed("m1").child, &FaceNamed("slot"));
+  EXPECT_EQ(FaceNamed("m1").child.get(), &FaceNamed("slot"));
 
   Drag(At("w1"), slot + glm::vec3(0, -(range + 0.1f), 0));
   EXPECT_FALSE(FaceNamed("w1").connected);
   EXPECT_TRUE(LineIsHome("w1"));
   EXPECT_EQ(FaceNamed("slot").connections, 1);
+}
+
+TEST_F(ConnectionTest, AParentThatIsGoneReadsAsGoneAndTheSlotRefusesRatherThanFollowIt) {
+  Load(TwoRowLevel());
+  Drag("m1", "slot");
+  Face& slot = FaceNamed("slot");
+  Face& answer = *slot.AnswerFace;
+  engine::Handle<Face> father = FaceNamed("m1").handle<Face>();
+  ASSERT_EQ(slot.parents.size(), 1u);
+  EXPECT_EQ(slot.parents[0], father);
+
+  world.DestroyImmediate(&FaceNamed("m1").gameObject());
+  EXPECT_FALSE(slot.parents[0]) << "the slot's record of its father reads as gone";
+  EXPECT_FALSE(answer.Father);
+  EXPECT_FALSE(answer.CheckRightParents());
+  engine::LogCapture log;
+  Drag("w1", "slot");
+  EXPECT_TRUE(log.Contains("cancel")) << "no mother can join a father that is gone";
+  EXPECT_FALSE(FaceNamed("w1").connected);
+  EXPECT_FALSE(Manager().finished());
 }
 
 TEST_F(ConnectionTest, FinalSlotWinsWithTheRightPairInEitherOrder) {

@@ -63,7 +63,7 @@ TEST_F(LevelFlowTest, QuittingOnTheThirdSubLevelResumesThere) {
   Prefs::SetInt("current_multi_level", 2);
   LoadGame();
   EXPECT_EQ(gm().current_multi_level, 2);
-  EXPECT_EQ(gm().currentLevel, gm().multiLevelsGO.at(2));
+  EXPECT_EQ(gm().currentLevel.get(), gm().multiLevelsGO.at(2).get());
   EXPECT_NEAR(CameraX(), 2 * gm().width, 1e-3);
 }
 
