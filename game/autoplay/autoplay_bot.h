@@ -5,13 +5,17 @@
 // At the end it prints a summary and asks the app to quit.
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/input/input.h"
 #include "game/autoplay/level_solver.h"
+#include "game/autoplay/soak_checker.h"
 
 class Gamemanager;
+class UiWindow;
 
 struct AutoplaySummary {
   int won = 0;
@@ -34,6 +38,15 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double stuckAfterSeconds = 90;  // of game time on one sub-level
   int visitIslandsEvery = 0;      // levels between visits to the island scene (0: never)
   double maxIslandVisitSeconds = 30;
+  // The soak run: besides losing, the bot skips levels for a video now and then, asks for the
+  // victory screen's extra video, and checks the store after every level (SoakChecker).
+  bool soak = false;
+  double skipRate = 0.3;
+  bool unpaidSkips = true;  // the fail screen's skip, which pays no reward
+  double boostRate = 0.3;
+  std::optional<soak::Reported> reportedBeforeKill;
+
+  ~AutoplayBot() override;
 
   void Awake() override;
   void Update() override;
@@ -66,6 +79,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool TapObject(engine::GameObject& button);
   bool TapCloseOf(engine::GameObject& popup);
   void Finish();
+  void StartSoak();
+  void CheckAfterLevel();
+  bool SoakTaps(UiWindow* current);
 
   std::deque<FingerEvent> queue_;
   engine::Handle<engine::GameObject> playing_;
@@ -88,4 +104,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;
   AutoplaySummary summary_;
+  std::unique_ptr<soak::SoakChecker> checker_;
+  bool triedSkip_ = false;
+  bool triedBoost_ = false;
 };
