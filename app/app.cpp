@@ -72,6 +72,7 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
   // Nobody is there to close a test advert in a headless run.
   p.autoClose = options.headless;
   if (options.autoplay >= 0) p.adCountdownSeconds = 0.5;
+  p.adFillRate = options.adFillRate;
   return p;
 }
 
@@ -157,6 +158,9 @@ void StartAutoplay(engine::World& world, const Options& options) {
   b->levelsToPlay = options.autoplay;
   b->loseRate = options.autoplayLoseRate;
   b->visitIslandsEvery = options.autoplayIslands;
+  b->soak = options.soak;
+  b->unpaidSkips = !options.soakPaidOnly;
+  if (!options.soakAfter.empty()) b->reportedBeforeKill = soak::Reported::Parse(options.soakAfter);
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ const char* Usage() {
          "  --autoplay N            a bot plays N levels, then prints a summary\n"
          "  --autoplay-lose-rate X  how often the bot loses on purpose (0..1, default 0.1)\n"
          "  --autoplay-islands N    the bot visits the islands every N levels and spends its coins\n"
+         "  --soak                  with --autoplay: also skip and watch videos, check the store every level\n"
+         "  --soak-after REPORT     with --soak: check the start against a killed run's last report\n"
+         "  --soak-paid-only        with --soak: no unpaid skips, so every level must pay its reward\n"
+         "  --ad-fill-rate X        chance that a video is available (0..1, default 1)\n"
          "  --replay FILE           scripted input (see docs/replay.md)\n"
          "  --screenshot-dir DIR    where replay screenshots go\n"
          "  --dump-store            print every stored key as JSON at exit\n"
@@ -142,6 +146,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       std::pair<std::string, int> kv;
       if (!value(v) || !ParseRemote(v, kv)) return fail("--remote needs KEY=INTEGER");
       o.remote.push_back(kv);
+    } else if (arg == "--soak") {
+      o.soak = true;
+    } else if (arg == "--soak-paid-only") {
+      o.soakPaidOnly = true;
+    } else if (arg == "--soak-after") {
+      if (!value(v)) return fail("--soak-after needs a report");
+      o.soakAfter = std::string(v);
+    } else if (arg == "--ad-fill-rate") {
+      if (!value(v) || !ParseDouble(v, o.adFillRate) || !(o.adFillRate >= 0 && o.adFillRate <= 1))
+        return fail("--ad-fill-rate needs a number from 0 to 1");
     } else if (arg == "--ad-events") {
       if (!value(v) || (v != "reward-first" && v != "close-first"))
         return fail("--ad-events takes reward-first or close-first");

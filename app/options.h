@@ -16,6 +16,10 @@ struct Options {
   int autoplay = -1;
   double autoplayLoseRate = 0.1;
   int autoplayIslands = 0;
+  bool soak = false;
+  bool soakPaidOnly = false;
+  std::string soakAfter;  // "show_level;total;event;identifier" reported by a killed soak run
+  double adFillRate = 1.0;
   std::filesystem::path replay;
   std::filesystem::path screenshotDir;
   bool dumpStore = false;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.h"
+#include "game/art/game_art.h"
+#include "game/managers/ab_test_manager.h"
+#include "ui/emoji/emoji_progression_manager.h"
 #include "engine/random/random.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +25,45 @@ std::string AutoplaySummary::Describe() const {
 
 void AutoplayBot::Awake() {
   lastShowLevel_ = engine::Prefs::GetInt("show_level");
+}
+
+AutoplayBot::~AutoplayBot() = default;
+
+namespace {
+int Reward() { return VictoryScreen::instance ? VictoryScreen::instance->coinsForWin : 200; }
+int Variant() { return ABTestManager::Instance() ? static_cast<int>(ABTestManager::Instance()->Variant()) : 0; }
+int Tiers() { return EmojiProgressionManager::Instance()->TierCount(); }
+}  // namespace
+
+// Once the gameplay scene is up (the variant known, the screens made).
+void AutoplayBot::StartSoak() {
+  checker_ = std::make_unique<soak::SoakChecker>(island::LoadIslandCatalogue(art::ContentDir() / "islands/islands.json"));
+  checker_->everyLevelPays = !unpaidSkips;
+  checker_->Start(reportedBeforeKill, Reward(), Tiers(), Variant());
+}
+
+void AutoplayBot::CheckAfterLevel() {
+  if (checker_) checker_->AfterLevel(summary_.won + summary_.skipped, summary_.won, Reward(), Tiers(), Variant());
+}
+
+// The soak run's extra choices: a skip for a video on the fail screen or from
+// the in-game button after a loss, and the victory screen's extra video.
+bool AutoplayBot::SoakTaps(UiWindow* current) {
+  if (!soak) return false;
+  if (current == FailedScreen::instance && unpaidSkips && engine::Random::value() < skipRate)
+    return TapButtonNamed("SkipButton");
+  if (current == VictoryScreen::instance && !triedBoost_) {
+    triedBoost_ = true;
+    return engine::Random::value() < boostRate && TapButtonNamed("MoreIQButton");
+  }
+  if (current == InGameScreen::instance && !triedSkip_ && Gamemanager::LevelLost > 0) {
+    // Before the solver starts, so its drags don't come between the press and the release.
+    engine::GameObject* skip = world().Find("SkipLevelButton");
+    if (!skip || !skip->activeInHierarchy()) return false;
+    triedSkip_ = true;
+    return engine::Random::value() < skipRate && TapObject(*skip);
+  }
+  return false;
 }
 
 void AutoplayBot::Press(glm::vec2 at) { queue_.push_back({FingerEvent::Kind::Press, at}); }
@@ -107,6 +149,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
     Finish();
     return;
   }
+  if (WindowManager* windows = WindowManager::instance; windows && SoakTaps(windows->currentScreen)) return;
   playing_ = gm->currentLevel->handle();
   playingSince_ = world().time().time();
   StartSolver(*gm);
@@ -143,13 +186,13 @@ void AutoplayBot::AnswerScreens() {
       nextTapAt_ = world().time().unscaledTime() + 1.5;
       return;
     }
-    tapped = TapButtonNamed("NextButton") || TapButtonNamed("NoThanksButton");
+    tapped = SoakTaps(current) || TapButtonNamed("NextButton") || TapButtonNamed("NoThanksButton");
   } else if (current && current == FailedScreen::instance.get() && current->gameObject().activeSelf()) {
     if (!sawFail_) {
       sawFail_ = true;
       ++summary_.lost;
     }
-    tapped = TapButtonNamed("RestartButton");
+    tapped = SoakTaps(current) || TapButtonNamed("RestartButton");
   } else if (world().activeSceneName() == "SagaMap") {
     tapped = TapButtonNamed("ContinueButton");
   } else if (world().activeSceneName() == "MetaCore") {
@@ -242,6 +285,10 @@ void AutoplayBot::Update() {
     levelEnded_ = false;
     sawVictory_ = false;
     sawFail_ = false;
+    triedSkip_ = false;
+    triedBoost_ = false;
+    if (soak && !checker_) StartSoak();
+    else CheckAfterLevel();
   }
   if (gm && !gm->End) sawFail_ = false;
   if (summary_.won + summary_.skipped >= levelsToPlay) {
@@ -268,5 +315,10 @@ void AutoplayBot::Finish() {
   summary_.complete = true;
   TakeFigures();
   engine::Log::Info(summary_.Describe());
+  if (checker_) {
+    std::printf("soak: %d levels, %d checks, %d violations, %d stuck\n", summary_.won + summary_.skipped,
+                checker_->checks(), checker_->violations(), summary_.stuck);
+    std::fflush(stdout);
+  }
   world().application().quitRequested = true;
 }

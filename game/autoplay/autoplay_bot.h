@@ -5,14 +5,18 @@
 // At the end it prints a summary and asks the app to quit.
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/singleton.h"
 #include "engine/input/input.h"
+#include "game/autoplay/soak_checker.h"
 #include "game/seam/level_solver.h"
 
 class Gamemanager;
+class UiWindow;
 
 struct AutoplaySummary {
   int won = 0;
@@ -35,6 +39,15 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double stuckAfterSeconds = 90;  // of game time on one sub-level
   int visitIslandsEvery = 0;      // levels between visits to the island scene (0: never)
   double maxIslandVisitSeconds = 30;
+  // The soak run: besides losing, the bot skips levels for a video now and then, asks for the
+  // victory screen's extra video, and checks the store after every level (SoakChecker).
+  bool soak = false;
+  double skipRate = 0.3;
+  bool unpaidSkips = true;  // the fail screen's skip, which pays no reward
+  double boostRate = 0.3;
+  std::optional<soak::Reported> reportedBeforeKill;
+
+  ~AutoplayBot() override;
 
   void Awake() override;
   void Update() override;
@@ -67,6 +80,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool TapObject(engine::GameObject& button);
   bool TapCloseOf(engine::GameObject& popup);
   void Finish();
+  void StartSoak();
+  void CheckAfterLevel();
+  bool SoakTaps(UiWindow* current);
 
   std::deque<FingerEvent> queue_;
   engine::Handle<engine::GameObject> playing_;
@@ -89,6 +105,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;
   AutoplaySummary summary_;
+  std::unique_ptr<soak::SoakChecker> checker_;
+  bool triedSkip_ = false;
+  bool triedBoost_ = false;
 
  protected:
   engine::SingletonSlot* singletonSlot() override { return &instance; }

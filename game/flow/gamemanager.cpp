@@ -219,7 +219,7 @@ void Gamemanager::WinIncreaseLevel() {
   }
   Prefs::SetInt("show_level", engine::stored::Increment(shown));
   engine::KillPoint("win.show_level");
-  Prefs::SetInt("level", engine::stored::Increment(level) < static_cast<int>(levels.size()) ? level + 1 : 0);
+  Prefs::SetInt("level", level + 1 < static_cast<int>(levels.size()) ? level + 1 : 0);
   engine::KillPoint("win.level");
   Prefs::SetInt("current_multi_level", 0);
   engine::KillPoint("win.current_multi_level");
