@@ -1,12 +1,13 @@
 #include "engine/render/svg_raster.h"
 
+#include "engine/render/svg_attributes.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -19,24 +20,17 @@ namespace {
 constexpr long kPixelsPerBand = 256 * 1024;
 constexpr int kMaxBands = 8;
 
-// Compiling a pattern costs far more than matching it, and every sprite asks:
-// each pattern is built once and shared (matching a const regex is thread-safe).
-std::regex SizeAttributePattern(const char* name) {
-  return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
-}
-const std::regex& WidthPattern() {
-  static const std::regex pattern = SizeAttributePattern("width");
-  return pattern;
-}
-const std::regex& HeightPattern() {
-  static const std::regex pattern = SizeAttributePattern("height");
-  return pattern;
-}
-
-std::optional<float> Attribute(const std::string& tag, const std::regex& pattern) {
-  std::smatch m;
-  if (!std::regex_search(tag, m, pattern)) return std::nullopt;
-  return std::strtof(m[1].str().c_str(), nullptr);
+// A size attribute: a plain number of user units, "px" allowed ("512", "96.5px").
+std::optional<float> SizeAttribute(const std::string& tag, std::string_view name) {
+  const auto value = FindTagAttribute(tag, name);
+  if (!value) return std::nullopt;
+  std::string_view v = *value;
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  if (v.size() >= 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  if (v.empty() || v.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+  return std::strtof(std::string(v).c_str(), nullptr);
 }
 
 struct Root {
@@ -55,20 +49,31 @@ std::optional<Root> FindRoot(std::string_view svg) {
   return root;
 }
 
+// Four numbers apart by spaces or commas: "0 0 96 96".
+std::optional<glm::vec4> ParseViewBox(std::string_view text) {
+  const std::string value(text);
+  const char* at = value.c_str();
+  float numbers[4];
+  for (float& n : numbers) {
+    while (*at == ' ' || *at == ',' || *at == '\t' || *at == '\n') ++at;
+    char* end = nullptr;
+    n = std::strtof(at, &end);
+    if (end == at) return std::nullopt;
+    at = end;
+  }
+  return glm::vec4(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
 // The drawing's own user-space box: its viewBox, or 0 0 width height.
 std::optional<glm::vec4> ViewBox(const std::string& tag) {
-  static const std::regex viewBox(
-      "viewBox\\s*=\\s*[\"']\\s*([-0-9.eE]+)[\\s,]+([-0-9.eE]+)[\\s,]+([0-9.eE]+)[\\s,]+([0-9.eE]+)\\s*[\"']");
-  std::smatch m;
-  if (std::regex_search(tag, m, viewBox)) {
-    const glm::vec4 box(std::strtof(m[1].str().c_str(), nullptr), std::strtof(m[2].str().c_str(), nullptr),
-                        std::strtof(m[3].str().c_str(), nullptr), std::strtof(m[4].str().c_str(), nullptr));
-    if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.z) && std::isfinite(box.w) && box.z > 0 &&
-        box.w > 0)
+  const auto text = FindTagAttribute(tag, "viewBox");
+  if (const auto box = text ? ParseViewBox(*text) : std::nullopt) {
+    if (std::isfinite(box->x) && std::isfinite(box->y) && std::isfinite(box->z) && std::isfinite(box->w) &&
+        box->z > 0 && box->w > 0)
       return box;
   }
-  const auto w = Attribute(tag, WidthPattern());
-  const auto h = Attribute(tag, HeightPattern());
+  const auto w = SizeAttribute(tag, "width");
+  const auto h = SizeAttribute(tag, "height");
   if (w && h && std::isfinite(*w) && std::isfinite(*h) && *w > 0 && *h > 0) return glm::vec4(0, 0, *w, *h);
   return std::nullopt;
 }
@@ -77,8 +82,7 @@ std::optional<glm::vec4> ViewBox(const std::string& tag) {
 // final picture: width x rows pixels showing the matching part of the view.
 std::string BandSource(std::string_view svg, const Root& root, glm::vec4 view, glm::vec2 scaleAndOffsetX,
                        float offsetY, int width, int row0, int rows) {
-  static const std::regex sizing(R"(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))");
-  std::string tag = std::regex_replace(root.tag, sizing, "");
+  std::string tag = WithoutTagAttributes(root.tag, {"width", "height", "viewBox", "preserveAspectRatio"});
   const float s = scaleAndOffsetX.x;
   const float vx = view.x - scaleAndOffsetX.y / s;
   const float vy = view.y + (static_cast<float>(row0) - offsetY) / s;
@@ -118,8 +122,8 @@ bool DrawBand(const std::string& source, RgbaImage& image, int row0, int rows, s
 std::optional<glm::vec2> SvgNativeSize(std::string_view svg) {
   const auto root = FindRoot(svg);
   if (!root) return std::nullopt;
-  const auto w = Attribute(root->tag, WidthPattern());
-  const auto h = Attribute(root->tag, HeightPattern());
+  const auto w = SizeAttribute(root->tag, "width");
+  const auto h = SizeAttribute(root->tag, "height");
   if (w && h && *w > 0 && *h > 0) return glm::vec2(*w, *h);
   if (const auto box = ViewBox(root->tag)) return glm::vec2(box->z, box->w);
   return std::nullopt;

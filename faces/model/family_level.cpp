@@ -131,6 +131,8 @@ class Reader {
     if (json.contains("equals")) level.equals = Position(json, "equals", "");
     const Json& faces = engine::RequireField(json, "faces", file_);
     if (!faces.is_array()) throw engine::ContentError(file_, "faces", "must be a list");
+    if (faces.size() > static_cast<std::size_t>(kMaxLevelFaces))
+      throw engine::ContentError(file_, "faces", fmt::format("lists {} faces; a level shows at most {}", faces.size(), kMaxLevelFaces));
     for (std::size_t i = 0; i < faces.size(); ++i) level.faces.push_back(Face(faces[i], fmt::format("faces[{}]", i)));
     CheckLinks(level);
     return level;
@@ -145,6 +147,8 @@ class Reader {
     if (role == std::end(kTags)) throw engine::ContentError(file_, Field(where, "tag"), fmt::format("unknown tag '{}'", tag));
     face.role = static_cast<FaceRole>(role - std::begin(kTags));
     face.layer = engine::RequireInt(json, "layer", file_, where);
+    if (face.layer < 0 || face.layer >= kLevelRows)
+      throw engine::ContentError(file_, Field(where, "layer"), fmt::format("must be a row from 0 to {}", kLevelRows - 1));
     face.position = Position(json, "position", where);
     face.races = Races(json, "races", where);
     if (face.role == FaceRole::Result) {

@@ -29,6 +29,11 @@ namespace faces {
 
 enum class FaceRole { Person, Answer, Result };
 
+// A level has two or three rows (layers 0..2), and no more faces than fit on the screen; the
+// fairness check's work also grows with the faces to the fourth power.
+inline constexpr int kLevelRows = 3;
+inline constexpr int kMaxLevelFaces = 16;
+
 std::string_view FaceRoleTag(FaceRole role);  // "PERSON", "ANSWER", "RESULT"
 
 struct LevelFace {

@@ -165,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "faces[0].person.slots[7]: the face catalogue has no 'mouth_f99.svg'"},
         BrokenFile{"LevelPositionTooLarge", kFamily1.c_str(), Replace("[1.85, 2.1]", "[1.85, 1e400]"),
                    "faces[0].position[1]: the number 1e400 is too large"},
+        BrokenFile{"LevelRowOutOfRange", kFamily1.c_str(), Replace("\"layer\": 0", "\"layer\": 1000000000"),
+                   "faces[0].layer: must be a row from 0 to 2"},
         BrokenFile{"LevelWithTwoRightPairs", kFamily1.c_str(), EditJson(TwinOfTheRightFather),
                    "faces: not fair: "},
         BrokenFile{"LevelExpectsAnotherChild", kFamily1.c_str(), EditJson(LoseAFeatureOfTheExpectedChild),
