@@ -72,7 +72,6 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
   // Nobody is there to close a test advert in a headless run.
   p.autoClose = options.headless;
   if (options.autoplay >= 0) p.adCountdownSeconds = 0.5;
-  p.adFillRate = options.adFillRate;
   return p;
 }
 
@@ -129,7 +128,7 @@ int RunHeadless(Session& s) {
   };
   if (s.options.autoplay >= 0) {
     headless.inputSource = [](engine::World&) {
-      if (AutoplayBot::instance) AutoplayBot::instance->FeedInput(engine::World::Current().input());
+      if (AutoplayBot::instance.get()) AutoplayBot::instance->FeedInput(engine::World::Current().input());
     };
   }
   engine::HeadlessBackend backend(std::move(headless));
@@ -196,7 +195,7 @@ int RunApp(const Options& options) {
     StartAutoplay(world, options);
     Session session{world, options, services};
     exitCode = options.headless ? RunHeadless(session) : RunWindow(session);
-    if (AutoplayBot::instance) {
+    if (AutoplayBot::instance.get()) {
       summary = AutoplayBot::instance->summary();
       std::cout << summary.Describe() << std::endl;
       if (!summary.complete || summary.stuck > 0) exitCode = 1;

@@ -58,7 +58,7 @@ const char* Usage() {
          "  --soak                  with --autoplay: also skip and watch videos, check the store every level\n"
          "  --soak-after REPORT     with --soak: check the start against a killed run's last report\n"
          "  --soak-paid-only        with --soak: no unpaid skips, so every level must pay its reward\n"
-         "  --ad-fill-rate X        chance that a video is available (0..1, default 1)\n"
+         "  --ad-fill-rate X        the same as --ad-fill X (0..1, default 1)\n"
          "  --replay FILE           scripted input (see docs/replay.md)\n"
          "  --screenshot-dir DIR    where replay screenshots go\n"
          "  --dump-store            print every stored key as JSON at exit\n"

@@ -19,7 +19,6 @@ struct Options {
   bool soak = false;
   bool soakPaidOnly = false;
   std::string soakAfter;  // "show_level;total;event;identifier" reported by a killed soak run
-  double adFillRate = 1.0;
   std::filesystem::path replay;
   std::filesystem::path screenshotDir;
   bool dumpStore = false;

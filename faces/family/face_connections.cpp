@@ -26,10 +26,11 @@ const Face* FirstOfGender(const std::vector<engine::Handle<Face>>& faces, Person
 
 // A slot's pair is right when each of its two parents is a right parent
 // itself or a slot whose own pair is right: the answer's family, row by row.
-bool PairIsRight(const Face& slot, const std::vector<Face*>& right) {
+bool PairIsRight(const Face& slot, const std::vector<engine::Handle<Face>>& right) {
   if (slot.parents.size() != 2) return false;
-  return std::all_of(slot.parents.begin(), slot.parents.end(), [&right](const Face* parent) {
-    return parent->parents.empty() ? Contains(right, parent) : PairIsRight(*parent, right);
+  return std::all_of(slot.parents.begin(), slot.parents.end(), [&right](const engine::Handle<Face>& parent) {
+    if (!parent) return false;
+    return parent->parents.empty() ? Contains(right, parent.get()) : PairIsRight(*parent, right);
   });
 }
 

@@ -30,7 +30,7 @@ void AutoplayBot::Awake() {
 AutoplayBot::~AutoplayBot() = default;
 
 namespace {
-int Reward() { return VictoryScreen::instance ? VictoryScreen::instance->coinsForWin : 200; }
+int Reward() { return VictoryScreen::instance.get() ? VictoryScreen::instance->coinsForWin : 200; }
 int Variant() { return ABTestManager::Instance() ? static_cast<int>(ABTestManager::Instance()->Variant()) : 0; }
 int Tiers() { return EmojiProgressionManager::Instance()->TierCount(); }
 }  // namespace
@@ -50,13 +50,13 @@ void AutoplayBot::CheckAfterLevel() {
 // the in-game button after a loss, and the victory screen's extra video.
 bool AutoplayBot::SoakTaps(UiWindow* current) {
   if (!soak) return false;
-  if (current == FailedScreen::instance && unpaidSkips && engine::Random::value() < skipRate)
+  if (current == FailedScreen::instance.get() && unpaidSkips && engine::Random::value() < skipRate)
     return TapButtonNamed("SkipButton");
-  if (current == VictoryScreen::instance && !triedBoost_) {
+  if (current == VictoryScreen::instance.get() && !triedBoost_) {
     triedBoost_ = true;
     return engine::Random::value() < boostRate && TapButtonNamed("MoreIQButton");
   }
-  if (current == InGameScreen::instance && !triedSkip_ && Gamemanager::LevelLost > 0) {
+  if (current == InGameScreen::instance.get() && !triedSkip_ && Gamemanager::LevelLost > 0) {
     // Before the solver starts, so its drags don't come between the press and the release.
     engine::GameObject* skip = world().Find("SkipLevelButton");
     if (!skip || !skip->activeInHierarchy()) return false;
@@ -149,7 +149,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
     Finish();
     return;
   }
-  if (WindowManager* windows = WindowManager::instance; windows && SoakTaps(windows->currentScreen)) return;
+  if (WindowManager* windows = WindowManager::instance.get(); windows && SoakTaps(windows->currentScreen)) return;
   playing_ = gm->currentLevel->handle();
   playingSince_ = world().time().time();
   StartSolver(*gm);
@@ -208,7 +208,7 @@ void AutoplayBot::AnswerScreens() {
 bool AutoplayBot::WantsIslandVisit() const {
   const int played = summary_.won + summary_.skipped;
   return visitIslandsEvery > 0 && played > 0 && played % visitIslandsEvery == 0 && played != lastIslandVisit_ &&
-         Gamemanager::Instance && !Gamemanager::Instance->End;
+         Gamemanager::Instance.get() && !Gamemanager::Instance->End;
 }
 
 // In the island scene: build, hold the finger down until the coins stop

@@ -204,7 +204,7 @@ void Gamemanager::WinIncreaseLevel() {
     ++current_multi_level;
     Prefs::SetInt("current_multi_level", current_multi_level);
     currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
-    if (InGameScreen::instance) InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
+    if (InGameScreen::instance.get()) InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
     if (Analytics* report = Report()) report->CompleteStep(level + 1, current_multi_level);
     return;
   }
@@ -238,7 +238,7 @@ engine::Routine Gamemanager::WaitAndWin() {
   }
   if (WinScreenOn && End) {
     PlayedBonuLevel = false;
-    if (WindowManager::instance) WindowManager::instance->ShowWindow(VictoryScreen::instance.get());
+    if (WindowManager::instance.get()) WindowManager::instance->ShowWindow(VictoryScreen::instance.get());
     engine::KillPoint("win.victory_shown");
   }
   if (!restarrOff && End && !WinScreenOn) LoadAgainLevel();
@@ -253,7 +253,7 @@ void Gamemanager::Lose() {
     report->FaileStep(level + 1, current_multi_level + 1);
     report->Lose(engine::stored::Counter("show_level"), LevelName());
   }
-  if (WindowManager::instance) WindowManager::instance->ShowWindow(FailedScreen::instance.get());
+  if (WindowManager::instance.get()) WindowManager::instance->ShowWindow(FailedScreen::instance.get());
 }
 
 void Gamemanager::SkipLevel() {
@@ -329,7 +329,7 @@ void Gamemanager::StartMinigameIfNeeded() {
 }
 
 void Gamemanager::SetupInGameSublevels() {
-  if (InGameScreen::instance && !multiLevels.empty())
+  if (InGameScreen::instance.get() && !multiLevels.empty())
     InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
 }
 

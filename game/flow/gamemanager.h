@@ -57,7 +57,7 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   void Win() override;
   void Lose() override;
   bool IsOver() const override { return End; }
-  engine::GameObject* CurrentLevel() const override { return currentLevel; }
+  engine::GameObject* CurrentLevel() const override { return currentLevel.get(); }
   bool IsMultiLevelOn() const override { return MultiLevelOn; }
   bool IsRestartOff() const override { return restarrOff; }
   int LevelIndex() const override { return level; }

@@ -59,7 +59,7 @@ struct BackKeyGame : GameFixture {
   // What the player sees on top, by name.
   std::string Where() {
     if (auto* overlay = world->FindObjectOfType<TestScreenOverlay>(); overlay && overlay->shown()) return "test screen";
-    if (DeveloperPanel::instance && DeveloperPanel::instance->open()) return "panel";
+    if (DeveloperPanel::instance.get() && DeveloperPanel::instance->open()) return "panel";
     if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentPopup)
       return popups->currentPopup->gameObject().name();
     const std::string& scene = world->activeSceneName();

@@ -53,7 +53,7 @@ TEST_F(ScreensPictures, ANewTierIsAnnouncedByName) {
   gm().Win();
   Seconds(3.1);  // the victory screen, its 0.4 s wait and the one-second run of the bar
   Shot("victory_new_tier");
-  const VictoryScreen& victory = *VictoryScreen::instance;
+  const VictoryScreen& victory = *VictoryScreen::instance.get();
   ASSERT_NE(victory.emojiProgressionWidget->tierBanner, nullptr);
   EXPECT_TRUE(victory.emojiProgressionWidget->tierBanner->activeSelf());
   EXPECT_EQ(engine::Prefs::GetInt("PROGRESSION_INDEX"), 1);

@@ -41,7 +41,7 @@ TEST_P(StoredValuesTest, TheLevelStartsAndWinsAndTheValueIsReportedOnce) {
 
   engine::LogCapture log;
   LoadGame();
-  ASSERT_NE(Gamemanager::Instance, nullptr);
+  ASSERT_NE(Gamemanager::Instance.get(), nullptr);
   ASSERT_NE(gm().currentLevel, nullptr) << "no level was placed";
   EXPECT_TRUE(gm().currentLevel->activeInHierarchy());
   for (int won = 1; won < row.wins; ++won) {

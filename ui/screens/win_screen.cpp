@@ -34,7 +34,7 @@ void WinScreen::Activate(bool Win) {
   isWin = Win;
   if (engine::GameObject* restart = world().FindWithTag("RESTART")) restart->SetActive(false);
   if (rayCatcher) rayCatcher->SetActive(false);
-  if (MultiLevelUI::Instance) MultiLevelUI::Instance->gameObject().SetActive(false);
+  if (MultiLevelUI::Instance.get()) MultiLevelUI::Instance->gameObject().SetActive(false);
   if (slider) {
     slider->gameObject().SetActive(true);
     slider->SetValue(current_IQ / IQ_MAX);
