@@ -117,12 +117,13 @@ TEST_F(MapDrag, NeverScrollsPastEitherEnd) {
   EXPECT_NEAR(content.y + content.height, 1920, 0.5f);
 }
 
-TEST_F(MapDrag, DragStartedOnTheContinueButtonDoesNotScroll) {
+// PLAY covers the bottom of the map: a drag from it scrolls like one from the map.
+TEST_F(MapDrag, DragStartedOnTheContinueButtonScrollsAndDoesNotPlay) {
   const glm::vec2 play = w.map->_continue->GetComponent<ui::RectTransform>()->ScreenPivot();
   Drag(play, {0, 400}, 5);
   w.Frames(30);
-  EXPECT_EQ(w.scroller->scroll(), start);
-  EXPECT_EQ(w.gameLoads, 0);  // released off the button: no click
+  EXPECT_NE(w.scroller->scroll(), start);
+  EXPECT_EQ(w.gameLoads, 0);
 }
 
 }  // namespace
