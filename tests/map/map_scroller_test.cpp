@@ -26,7 +26,7 @@ struct ViewCase {
 class MapView : public testing::TestWithParam<ViewCase> {};
 
 // Whatever the player's progress and screen, the map opens on their place:
-// the current level (or the last one, all done), clear of the top plate and
+// the current level, on whichever page holds it, clear of the top plate and
 // the continue button.
 TEST_P(MapView, OpensWithThePlayersLevelInTheClearPartOfTheScreen) {
   const ViewCase& c = GetParam();
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     ProgressAndScreens, MapView,
     testing::Values(ViewCase{"FirstLevel", 0, 1080, 1920, 0}, ViewCase{"Seventh", 7, 1080, 1920, 7},
                     ViewCase{"MiddleOfTheMap", 31, 1080, 1920, 31}, ViewCase{"LastButton", 59, 1080, 1920, 59},
-                    ViewCase{"AllDoneShowsTheEnd", 400, 1080, 1920, 59},
+                    // Past the first page the map shows the page of the player's level (361 to 420).
+                    ViewCase{"LaterPage", 400, 1080, 1920, 40},
                     ViewCase{"TallPhone", 23, 1080, 2400, 23}, ViewCase{"SmallPhone", 44, 720, 1280, 44},
                     ViewCase{"Tablet", 12, 1536, 2048, 12}),
     CaseName{});
