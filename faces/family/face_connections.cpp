@@ -60,7 +60,7 @@ void Face::ConnectTo(Face* face) {
   if (!face || !face->Accepts(*this)) {
     engine::Log::Info("cancel");
     Cancel();
-    effects::Refused(*this);
+    effects::Refused(*this, face);
     return;
   }
   // Disconnecting a parent empties the slot's wrong list: only the first goes.

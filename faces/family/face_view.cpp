@@ -15,7 +15,7 @@ namespace {
 
 // Card pieces are in the face's own units (the units of its drawings), so a
 // card grows with its face.
-void AddCard(engine::Transform& face, CardStyle style) {
+void AddCard(engine::Transform& face, CardStyle style, Person::Gender gender) {
   const float unit = 1;
   engine::GameObject* card = engine::GameObject::Create("Card", &face);
   engine::Transform& t = card->transform();
@@ -34,8 +34,13 @@ void AddCard(engine::Transform& face, CardStyle style) {
     Disc::Add(t, "Rim", d + 2 * rim, look::Ink(), look::kCardOrder);
   }
   const bool slot = style == CardStyle::Slot;
-  const engine::Color shade = slot ? engine::Color::Hex(0xc9b8f5) : look::CreamShade();
-  const engine::Color face_ = slot ? look::SlotFill() : look::Cream();
+  const bool father = gender == Person::Gender::Male;
+  engine::Color shade = slot ? engine::Color::Hex(0xc9b8f5) : look::CreamShade();
+  engine::Color face_ = slot ? look::SlotFill() : look::Cream();
+  if (style == CardStyle::Candidate) {
+    shade = father ? look::FatherCardShade() : look::MotherCardShade();
+    face_ = father ? look::FatherCard() : look::MotherCard();
+  }
   Disc::Add(t, "Lip", d - (style == CardStyle::Answer ? 2 * rim : 0), shade, look::kCardOrder + 4);
   Disc::Add(t, "Face", d - lip - (style == CardStyle::Answer ? 2 * rim : 0), face_, look::kCardOrder + 5,
             {0, lip / 2, 0});
@@ -82,7 +87,7 @@ Face* BuildFaceObject(engine::Transform& parent, const std::string& name, const 
   auto* box = object->AddComponent<engine::BoxCollider>();
   box->size = {look::kCardDiameter, look::kCardDiameter, look::kColliderDepth / scale};
 
-  AddCard(object->transform(), options.card);
+  AddCard(object->transform(), options.card, options.gender);
   Face* face = object->AddComponent<Face>();
   AddParts(*face);
   LineStyle::Attach(*face, *line);

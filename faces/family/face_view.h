@@ -13,6 +13,9 @@ struct FaceLook {
   CardStyle card = CardStyle::Candidate;
   glm::vec3 localPosition{0};
   float size = 3;  // world units across the face drawing
+  // A candidate's card is tinted by the person's gender (blue fathers, pink
+  // mothers); slots and answers keep their own colours.
+  Person::Gender gender = Person::Gender::Male;
 };
 
 // The object is on the face layer, tagged, under `parent`; its Face is

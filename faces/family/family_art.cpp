@@ -10,7 +10,7 @@ namespace faces::family_art {
 namespace {
 
 constexpr float kEqualsSize = 1.45f;
-constexpr float kStampSize = 2.2f;
+constexpr float kStampSize = 1.5f;  // a badge on the card's corner, not a cover
 constexpr float kHandSize = 2.3f;
 // The hand's fingertip in its 235 x 235 drawing, from the top-left.
 constexpr glm::vec2 kHandTip{28.f / 235.f, 1.f - 22.f / 235.f};

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "faces/family/disc.h"
 #include "faces/family/face.h"
@@ -97,9 +98,43 @@ void Connected(Face& parent, Face& slot) {
   PunchFace(slot, 0.08f, 0.25f);
 }
 
-void Refused(Face& parent) {
+namespace {
+bool SameGenderAsAParentOf(const Face& parent, const Face& slot) {
+  for (const Face* other : slot.parents)
+    if (other && other != &parent && other->current_person.gender == parent.current_person.gender) return true;
+  return false;
+}
+
+// One hint per slot at a time: a new one replaces the last.
+void ShowHint(const Face& slot, std::string_view text) {
+  engine::Transform* level = LevelOf(const_cast<Face&>(slot).transform());
+  if (engine::Transform* old = level->Find("GenderHint")) engine::World::Current().Destroy(&old->gameObject());
+  engine::GameObject* hint = engine::GameObject::Create("GenderHint", level);
+  const float radius = slot.transform().lossyScale().x * look::kCardDiameter / 2;
+  hint->transform().SetPosition(slot.transform().position() + glm::vec3(0, radius + 0.45f, 0));
+  auto* label = hint->AddComponent<engine::TextLabel>();
+  label->text = std::string(text);
+  label->font = engine::FontFace::Title;
+  label->fontSize = 0.62f;
+  label->outlineWidth = 0.09f;
+  label->color = look::Pink();
+  label->shadow = true;
+  label->sortingOrder = look::kEffectOrder;
+  hint->transform().SetLocalScale({0.6f, 0.6f, 1});
+  engine::Tweens::Scale(hint->transform(), {1, 1, 1}, 0.25f)->SetEase(engine::Ease::OutBack);
+  engine::Tweens::Float([] { return 0.f; }, [](float) {}, 1, kHintSeconds)
+      ->SetTarget(hint->handle())
+      ->OnComplete([object = hint->handle()] {
+        if (object) engine::World::Current().Destroy(object.get());
+      });
+}
+}  // namespace
+
+void Refused(Face& parent, const Face* slot) {
   for (engine::Transform* child : parent.transform().children())
     if (IsDrawing(*child)) Shake(*child);
+  if (slot && SameGenderAsAParentOf(parent, *slot))
+    ShowHint(*slot, parent.current_person.gender == Person::Gender::Male ? "Needs a mother!" : "Needs a father!");
 }
 
 void PopRing(Face& face) {

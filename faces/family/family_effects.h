@@ -14,7 +14,11 @@ class Face;
 namespace faces::effects {
 
 void Connected(Face& parent, Face& slot);  // a line snapped onto a slot
-void Refused(Face& parent);                // a drop that was not accepted
+// A drop that was not accepted (slot: where it was dropped, or null). A drop
+// of a second father or a second mother also says what the slot still needs.
+void Refused(Face& parent, const Face* slot = nullptr);
+// The hint over a slot: "Needs a mother!" or "Needs a father!", for a moment.
+inline constexpr float kHintSeconds = 1.4f;
 void ChildShown(Face& slot);               // a slot got its father and mother
 void ChildCleared(Face& slot);             // a slot lost a parent
 

@@ -27,7 +27,9 @@ namespace {
 constexpr float kLayoutCentreY = -0.7f;
 constexpr float kInstructionsGap = 0.95f;
 constexpr float kInstructionsHighest = 6.6f;
-constexpr glm::vec3 kStampOffset{0.75f, -0.7f, 0};
+// The stamp's centre on the final slot's rim, low on the right (a share of
+// the card's radius along each axis): the child's face, the payoff, stays in view.
+constexpr float kStampReach = 0.8f;
 // Cards keep this far from the screen's sides (the camera shows 11.25 units across).
 constexpr float kWidestCardEdge = 5.15f;
 
@@ -86,6 +88,7 @@ Face* MakeFace(engine::Transform& row, const LevelFace& authored, const Layout& 
   options.card = StyleFor(authored.role);
   options.localPosition = layout.Place(authored.position);
   options.size = layout.faceSize;
+  options.gender = authored.person.gender;
   Face* face = BuildFaceObject(row, authored.id, options);
   face->layer = authored.layer;
   face->desired_gender = authored.desiredGender();
@@ -162,8 +165,9 @@ void SetUpManager(FamilyManager& manager, const FamilyLevel& level, const std::m
   manager.mystery_face = family_art::Mystery();
   manager.win_equals = family_art::EqualsWin();
   manager.wrong_equals = family_art::EqualsWrong();
-  // The stamp lands on the lower right of the final slot: the child stays in view.
-  const glm::vec3 over = FaceById(faces, level.FinalSlot().id)->transform().localPosition() + kStampOffset;
+  const Face* final = FaceById(faces, level.FinalSlot().id);
+  const float radius = final->transform().localScale().x * look::kCardDiameter / 2;
+  const glm::vec3 over = final->transform().localPosition() + glm::vec3(radius * kStampReach, -radius * kStampReach, 0);
   manager.win_stamp = ResultStamp::Template(true, over);
   manager.fail_stamp = ResultStamp::Template(false, over);
   if (const LevelFace* slot = FirstSlot(level); slot && !slot->father.empty()) {

@@ -1,8 +1,10 @@
 #pragma once
 // The look of a family level in one place: sizes, colours and drawing order.
 // Faces never overlap, so every face shares one band of sorting orders:
-// cards, then lines, then the face parts in the art's layer order, then the
+// lines, then cards, then the face parts in the art's layer order, then the
 // race overlays, badges and labels; stamps and the tutorial hand above all.
+// Lines run under every card, so a line from the back row never cuts across
+// a front-row face; only the plug under the finger stays on top.
 #include "engine/core/camera.h"
 #include "faces/model/face_slots.h"
 
@@ -21,11 +23,11 @@ inline constexpr float kKnobDiameter = 0.62f;  // the plug at the end of a dragg
 inline constexpr float kColliderDepth = 1.0f;
 
 // Sorting orders (world layer).
+inline constexpr int kLineCasingOrder = 4;  // and the white rim one above
+inline constexpr int kLineOrder = 6;
 inline constexpr int kShadowOrder = 8;
 inline constexpr int kGlowOrder = 9;
 inline constexpr int kCardOrder = 10;
-inline constexpr int kLineCasingOrder = 39;  // and the white rim one above
-inline constexpr int kLineOrder = 41;
 inline constexpr int kKnobOrder = 42;
 inline constexpr int kOutlineOrder = 95;
 inline constexpr int kPartsOrder = 100;
@@ -51,5 +53,10 @@ inline engine::Color GoldDeep() { return engine::Color::Hex(0xe58f00); }
 inline engine::Color Pink() { return engine::Color::Hex(0xff6fc8); }
 inline engine::Color GlowYellow() { return engine::Color::Hex(0xfff27a, 0.85f); }
 inline engine::Color White() { return engine::Color::White(); }
+// Candidate cards by gender, so fathers and mothers part at a glance.
+inline engine::Color FatherCard() { return engine::Color::Hex(0xcde7ff); }
+inline engine::Color FatherCardShade() { return engine::Color::Hex(0x86c5ff); }
+inline engine::Color MotherCard() { return engine::Color::Hex(0xffd6ec); }
+inline engine::Color MotherCardShade() { return engine::Color::Hex(0xffa0d2); }
 
 }  // namespace faces::look

@@ -43,13 +43,17 @@ void LevelMap::Start() {
 void LevelMap::Init() {
   // A damaged store can hold less than zero, or more than a counter may.
   Level = engine::stored::Counter(kLevelKey);
+  // Past the last button the road starts again with the next numbers, so
+  // the player's place is always on the map.
+  firstShown_ = ButtonCount() > 0 ? Level / ButtonCount() * ButtonCount() : 0;
   for (int i = 0; i < ButtonCount(); ++i)
-    if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->Init(i, i / kButtonsPerSecond);
+    if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get())
+      button->Init(firstShown_ + i, static_cast<float>(i) / kButtonsPerSecond);
   if (_levelLabel) _levelLabel->text = fmt::format("LEVEL {}", Level + 1);
 }
 
 void LevelMap::SetComplete() {
-  for (int i = 0; i < Level && i < ButtonCount(); ++i)
+  for (int i = 0; i < Level - firstShown_ && i < ButtonCount(); ++i)
     if (LevelButton* button = _buttons[static_cast<std::size_t>(i)].get()) button->SetCompleteVisual();
   if (_youArrow) _youArrow->SetActive(false);
   if (_currentGlow) _currentGlow->SetActive(false);
@@ -64,8 +68,9 @@ void LevelMap::SetComplete() {
 void LevelMap::NextLevel() { world().LoadScene(Scenes::kParents); }
 
 LevelButton* LevelMap::CurrentButton() const {
-  if (Level < 0 || Level >= ButtonCount()) return nullptr;
-  return _buttons[static_cast<std::size_t>(Level)].get();
+  const int index = Level - firstShown_;
+  if (index < 0 || index >= ButtonCount()) return nullptr;
+  return _buttons[static_cast<std::size_t>(index)].get();
 }
 
 void LevelMap::ShowArrowOn(LevelButton& button) {

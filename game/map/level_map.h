@@ -28,7 +28,8 @@ class LevelMap : public engine::Behaviour {
   static constexpr const char* kLevelKey = "multi_level";
   static constexpr float kButtonsPerSecond = 60;
 
-  // Button i is level i + 1.
+  // The map pages: button i is level FirstLevelShown() + i + 1, on the page
+  // of as many levels as there are buttons that holds the current level.
   std::vector<engine::Handle<LevelButton>> _buttons;
   glm::vec2 _headSize{200, 212};
   // The number of finished levels, read from the store by Init.
@@ -49,8 +50,10 @@ class LevelMap : public engine::Behaviour {
   void SetComplete();
   void NextLevel();
 
-  // The current level's button: null once every level on the map is done.
+  // The current level's button (on the page shown).
   LevelButton* CurrentButton() const;
+  // How many levels come before the page shown (0, 60, 120 ...).
+  int FirstLevelShown() const { return firstShown_; }
 
  protected:
   bool WantsTick() const override { return false; }
@@ -59,4 +62,5 @@ class LevelMap : public engine::Behaviour {
   int ButtonCount() const { return static_cast<int>(_buttons.size()); }
   void ShowArrowOn(LevelButton& button);
   void ScrollToProgress();
+  int firstShown_ = 0;
 };

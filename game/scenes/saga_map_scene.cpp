@@ -17,6 +17,7 @@
 #include "game/art/game_art.h"
 #include "game/map/level_button.h"
 #include "game/map/level_button_animator.h"
+#include "game/map/drag_passes_to_map.h"
 #include "game/map/level_map.h"
 #include "game/map/map_art.h"
 #include "game/map/map_path.h"
@@ -228,6 +229,9 @@ void BuildSagaMapScene() {
   map->_headSize = map_art::kHeadSize;
   map->_continue = hud.play->handle<ui::Button>();
   map->_scroller = scroller->handle<MapScroller>();
+  auto* pass = hud.play->gameObject().AddComponent<DragPassesToMap>();
+  pass->scroller = scroller->handle<MapScroller>();
+  pass->button = hud.play->handle<ui::Button>();
   map->_levelLabel = hud.levelLabel->handle<ui::Text>();
   // Back from the map goes on to the level, as PLAY does.
   auto* back = canvas.gameObject().AddComponent<BackHandler>();

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "tests/family/family_fixture.h"
+#include "engine/text/text_label.h"
+#include "faces/family/family_effects.h"
 
 namespace family_test {
 namespace {
@@ -29,20 +31,23 @@ struct RefusedDrop {
   std::function<void(ConnectionTest&)> before;
   const char* from;
   const char* to;
+  const char* hint;  // what the slot says it needs, or null for nothing
 };
 
 TEST_F(ConnectionTest, RefusedDropsLogCancelAndChangeNothing) {
   const RefusedDrop cases[] = {
       {"slot already shows a person", false,
-       [](ConnectionTest& t) { t.FaceNamed("slot").MakeFace(t.FaceNamed("m2").current_person); }, "m1", "slot"},
-      {"second parent of the same gender", false, [](ConnectionTest& t) { t.Drag("m1", "slot"); }, "m2", "slot"},
-      {"slot two rows down", true, [](ConnectionTest&) {}, "m1", "final"},
+       [](ConnectionTest& t) { t.FaceNamed("slot").MakeFace(t.FaceNamed("m2").current_person); }, "m1", "slot", nullptr},
+      {"second parent of the same gender", false, [](ConnectionTest& t) { t.Drag("m1", "slot"); }, "m2", "slot",
+       "Needs a mother!"},
+      {"second mother", false, [](ConnectionTest& t) { t.Drag("w1", "slot"); }, "w2", "slot", "Needs a father!"},
+      {"slot two rows down", true, [](ConnectionTest&) {}, "m1", "final", nullptr},
       {"replacing a wrong mother by a second father", true,
        [](ConnectionTest& t) {
          t.Drag("m1", "mid");
          t.Drag("w2", "mid");
        },
-       "m2", "mid"},
+       "m2", "mid", "Needs a mother!"},
   };
   for (const RefusedDrop& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,6 +62,13 @@ TEST_F(ConnectionTest, RefusedDropsLogCancelAndChangeNothing) {
     EXPECT_FALSE(FaceNamed(c.from).connected);
     EXPECT_TRUE(LineIsHome(c.from));
     EXPECT_EQ(slot.connections, connectionsBefore);
+    const engine::Transform* hint = level->transform().Find("GenderHint");
+    ASSERT_EQ(hint != nullptr, c.hint != nullptr);
+    if (hint) {
+      EXPECT_EQ(hint->gameObject().GetComponent<engine::TextLabel>()->text, c.hint);
+      for (int i = 0; i < static_cast<int>((faces::effects::kHintSeconds + 0.2f) * 60); ++i) Frame();
+      EXPECT_EQ(level->transform().Find("GenderHint"), nullptr) << "the hint is a moment";
+    }
   }
 }
 

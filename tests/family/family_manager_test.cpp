@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "tests/family/family_fixture.h"
+#include "faces/family/family_look.h"
 
 namespace family_test {
 namespace {
@@ -50,8 +51,14 @@ TEST_F(FamilyManagerTest, ResultRepaintsTheEqualsSignAndStampsOverTheFinalSlot) 
   engine::Transform* stamp = level->transform().Find("WinStamp");
   ASSERT_NE(stamp, nullptr);
   EXPECT_EQ(stamp->position(), level->transform().position());
-  // On the final slot's card, whatever the level's position.
-  EXPECT_LT(glm::distance(stamp->GetChild(0)->position(), At("slot")), 1.2f);
+  // On the final slot card's lower right rim, whatever the level's position:
+  // the child's face in the middle stays in view.
+  const glm::vec3 at = stamp->GetChild(0)->position();
+  const float radius = FaceNamed("slot").transform().lossyScale().x * faces::look::kCardDiameter / 2;
+  EXPECT_GT(at.x, At("slot").x);
+  EXPECT_LT(at.y, At("slot").y);
+  EXPECT_GT(glm::distance(at, At("slot")), 0.9f * radius);
+  EXPECT_LT(glm::distance(at, At("slot")), 1.3f * radius);
 }
 
 TEST_F(FamilyManagerTest, FirstPressHidesTheTutorialHint) {

@@ -1,7 +1,10 @@
 // Pictures of family levels as a player sees them, for checking the look by
 // eye: family_screenshots <output folder>. Not a test.
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "engine/render/render_system.h"
@@ -98,6 +101,18 @@ int main(int argc, char** argv) {
     s.Drag("mid", "final");
     s.Frames(70);
     s.Shoot("three_row_won.png");
+
+    // Every shipped level as it opens, to check by eye that no line or card hides another.
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(family_test::ContentDir() / "levels" / "family"))
+      if (entry.path().string().ends_with(".level.json")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      s.LoadFile(file.filename().c_str());
+      s.Frames(30);
+      const std::string name = "shipped_" + file.stem().stem().string() + ".png";
+      s.Shoot(name.c_str());
+    }
 
     // Half-breeds: a wrong pair.
     s.LoadFile("family_028.level.json");

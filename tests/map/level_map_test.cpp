@@ -45,6 +45,7 @@ struct ProgressCase {
   int stored;    // "multi_level"
   int done;      // buttons in the finished look
   int current;   // the button with the head, or -1
+  int first = 0; // levels before the page shown
 };
 
 class MapProgress : public testing::TestWithParam<ProgressCase> {
@@ -63,7 +64,7 @@ TEST_P(MapProgress, FinishedLevelsCurrentLevelAndLevelsToCome) {
     const Look expected = i < c.done ? Look::Done : i == c.current ? Look::Current : Look::ToCome;
     EXPECT_EQ(looks.Of(w, i), expected);
     const ui::Text& number = NumberOf(w, i);
-    EXPECT_EQ(number.text, std::to_string(i + 1));
+    EXPECT_EQ(number.text, std::to_string(c.first + i + 1));
     // Only the head hides its number.
     EXPECT_EQ(number.enabled(), expected != Look::Current);
     const glm::vec2 size = w.RectOf(i).sizeDelta;
@@ -82,8 +83,11 @@ TEST_P(MapProgress, FinishedLevelsCurrentLevelAndLevelsToCome) {
 INSTANTIATE_TEST_SUITE_P(
     StoredLevel, MapProgress,
     testing::Values(ProgressCase{"FirstLevel", 0, 0, 0}, ProgressCase{"SeventhDone", 7, 7, 7},
-                    ProgressCase{"LastButtonCurrent", 59, 59, 59}, ProgressCase{"AllButtonsDone", 60, 60, -1},
-                    ProgressCase{"FarBeyondTheMap", 250, 60, -1}, ProgressCase{"DamagedNegative", -4, 0, 0}),
+                    ProgressCase{"LastButtonCurrent", 59, 59, 59},
+                    // Level 61 and on: the next page, 61 to 120, with the player on its first button.
+                    ProgressCase{"SixtyOneOpensTheNextPage", 60, 0, 0, 60},
+                    ProgressCase{"FarBeyondTheFirstPage", 250, 10, 10, 240},
+                    ProgressCase{"DamagedNegative", -4, 0, 0}),
     CaseName{});
 
 struct ArrowCase {
@@ -178,6 +182,21 @@ TEST(MapContinue, TappingPlayLoadsTheGameAndLeavesTheProgressAlone) {
   EXPECT_EQ(w.gameLoads, 1);
   EXPECT_EQ(w.world->activeSceneName(), Scenes::kParents);
   EXPECT_EQ(engine::Prefs::GetInt(LevelMap::kLevelKey), 7);
+}
+
+// After a drag that started on PLAY, the button plays on the next tap.
+TEST(MapContinue, PlayTapsAgainAfterADragFromIt) {
+  MapWorld w;
+  w.OpenMap(40);
+  w.SettleMap();
+  const glm::vec2 play = w.map->_continue->GetComponent<ui::RectTransform>()->ScreenPivot();
+  w.Press(play);
+  for (int i = 1; i <= 10; ++i) w.Move(play + glm::vec2(0, 40.f * static_cast<float>(i)));
+  w.Release(play + glm::vec2(0, 400));
+  w.Frames(2);
+  EXPECT_EQ(w.gameLoads, 0) << "a drag is not a tap";
+  w.Tap(w.map->_continue->GetComponent<ui::RectTransform>()->ScreenPivot());
+  EXPECT_EQ(w.gameLoads, 1);
 }
 
 TEST(MapContinue, TappingTheMapItselfDoesNotLeave) {

@@ -82,15 +82,16 @@ TEST_P(MapScreenshot, FinishedCurrentAndComingLevelsDrawInTheirColours) {
   for (int i = 0; i < w.ButtonCount(); ++i) {
     if (!w.scroller->Shows(w.RectOf(i))) continue;
     SCOPED_TRACE("button " + std::to_string(i));
-    const Paint expected = i < c.stored ? Paint::Green : i == c.stored ? Paint::Gold : Paint::Grey;
-    EXPECT_EQ(picture.FaceOf(i, i == c.stored ? 0.39f : 0.36f), expected);
+    const int here = c.stored - w.map->FirstLevelShown();  // the player's button on the page shown
+    const Paint expected = i < here ? Paint::Green : i == here ? Paint::Gold : Paint::Grey;
+    EXPECT_EQ(picture.FaceOf(i, i == here ? 0.39f : 0.36f), expected);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, MapScreenshot,
                          testing::Values(PictureCase{"level_0", 0, 1080, 1920}, PictureCase{"level_7", 7, 1080, 1920},
                                          PictureCase{"level_33_tall", 33, 1080, 2400},
-                                         PictureCase{"all_done", 90, 1080, 1920}),
+                                         PictureCase{"level_90_second_page", 90, 1080, 1920}),
                          CaseName{});
 
 }  // namespace

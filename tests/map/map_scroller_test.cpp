@@ -26,7 +26,7 @@ struct ViewCase {
 class MapView : public testing::TestWithParam<ViewCase> {};
 
 // Whatever the player's progress and screen, the map opens on their place:
-// the current level (or the last one, all done), clear of the top plate and
+// the current level, on whichever page holds it, clear of the top plate and
 // the continue button.
 TEST_P(MapView, OpensWithThePlayersLevelInTheClearPartOfTheScreen) {
   const ViewCase& c = GetParam();
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     ProgressAndScreens, MapView,
     testing::Values(ViewCase{"FirstLevel", 0, 1080, 1920, 0}, ViewCase{"Seventh", 7, 1080, 1920, 7},
                     ViewCase{"MiddleOfTheMap", 31, 1080, 1920, 31}, ViewCase{"LastButton", 59, 1080, 1920, 59},
-                    ViewCase{"AllDoneShowsTheEnd", 400, 1080, 1920, 59},
+                    // Past the first page the map shows the page of the player's level (361 to 420).
+                    ViewCase{"LaterPage", 400, 1080, 1920, 40},
                     ViewCase{"TallPhone", 23, 1080, 2400, 23}, ViewCase{"SmallPhone", 44, 720, 1280, 44},
                     ViewCase{"Tablet", 12, 1536, 2048, 12}),
     CaseName{});
@@ -117,12 +118,13 @@ TEST_F(MapDrag, NeverScrollsPastEitherEnd) {
   EXPECT_NEAR(content.y + content.height, 1920, 0.5f);
 }
 
-TEST_F(MapDrag, DragStartedOnTheContinueButtonDoesNotScroll) {
+// PLAY covers the bottom of the map: a drag from it scrolls like one from the map.
+TEST_F(MapDrag, DragStartedOnTheContinueButtonScrollsAndDoesNotPlay) {
   const glm::vec2 play = w.map->_continue->GetComponent<ui::RectTransform>()->ScreenPivot();
   Drag(play, {0, 400}, 5);
   w.Frames(30);
-  EXPECT_EQ(w.scroller->scroll(), start);
-  EXPECT_EQ(w.gameLoads, 0);  // released off the button: no click
+  EXPECT_NE(w.scroller->scroll(), start);
+  EXPECT_EQ(w.gameLoads, 0);
 }
 
 }  // namespace
