@@ -19,6 +19,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
+#include "guess/guess_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
@@ -40,6 +41,7 @@ struct GameBench {
     platform::PlatformServices::Install(*services);
     test_level::Register();
     faces::RegisterFamilyLevels();
+    guess::RegisterGuessLevels();
     LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
     world = std::make_unique<engine::World>();
     world->screen().Resize(540, 960);
@@ -50,6 +52,7 @@ struct GameBench {
     sprites.SetCanvasScale(0.5f);
     art::Install(&sprites);
     faces::PreloadFamilyLevels();
+    guess::PreloadGuessLevels();
     RegisterGameScenes(*world);
     BuildRunServices();
     services->publisher().Initialize();

@@ -1,0 +1,26 @@
+#include "guess/guess_registration.h"
+
+#include <memory>
+
+#include "game/art/game_art.h"
+#include "game/seam/level_solver.h"
+#include "game/seam/level_types.h"
+#include "guess/common/guess_art.h"
+#include "guess/emoji/emoji_mix_builder.h"
+#include "guess/emoji/emoji_mix_solver.h"
+
+namespace guess {
+
+void RegisterGuessLevels() {
+  LevelBuilders::Register(kEmojiMixBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
+    return BuildEmojiMixLevel(record, parent);
+  });
+  LevelSolvers::Register(std::make_unique<EmojiMixSolver>());
+}
+
+void PreloadGuessLevels() {
+  if (!art::Installed()) return;
+  guess_art::Preload();
+}
+
+}  // namespace guess
