@@ -105,6 +105,20 @@ EmojiPicture Render(const std::string& emoji, float size) {
   return picture;
 }
 
+EmojiPicture StandIn(const std::string& emoji) {
+  auto named = [&](const std::string& part) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = emoji + part;
+    return engine::SpritePtr(sprite);
+  };
+  return {named(""), named(" ringed"), named(" top"), named(" bottom")};
+}
+
+bool& StandIns() {
+  static bool on = false;
+  return on;
+}
+
 std::map<std::pair<std::string, int>, EmojiPicture>& Cache() {
   static std::map<std::pair<std::string, int>, EmojiPicture> cache;
   return cache;
@@ -114,11 +128,16 @@ std::map<std::pair<std::string, int>, EmojiPicture>& Cache() {
 
 const EmojiPicture& Picture(const std::string& emoji, float size) {
   static const EmojiPicture none;
-  if (!art::Installed()) return none;
+  if (!art::Installed() && !StandIns()) return none;
   const std::pair<std::string, int> key{emoji, static_cast<int>(size * 100)};
   auto it = Cache().find(key);
-  if (it == Cache().end()) it = Cache().emplace(key, Render(emoji, size)).first;
+  if (it == Cache().end()) it = Cache().emplace(key, StandIns() ? StandIn(emoji) : Render(emoji, size)).first;
   return it->second;
+}
+
+void UseStandIns(bool on) {
+  StandIns() = on;
+  Cache().clear();
 }
 
 void Forget() { Cache().clear(); }

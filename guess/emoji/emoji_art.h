@@ -21,6 +21,10 @@ struct EmojiPicture {
 // Pictures are cached by emoji and size.
 const EmojiPicture& Picture(const std::string& emoji, float size);
 
+// Tests: pictures become named sprites without pixels (one per emoji and
+// half), so a test can tell which half shows without the emoji font.
+void UseStandIns(bool on);
+
 // Drops every cached picture (a new sprite library, a resolution change).
 void Forget();
 

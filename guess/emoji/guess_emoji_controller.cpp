@@ -129,15 +129,17 @@ void GuessEmojiController::Update() {
   }
 }
 
+bool GuessEmojiController::AcceptsDrop(glm::vec3 start, glm::vec3 end, glm::vec3 question) {
+  return glm::distance(end, question) <= kAcceptRatio * glm::distance(start, question);
+}
+
 void GuessEmojiController::Release() {
   const glm::vec3 q = QuestionPoint();
   const engine::Input& input = world().input();
   glm::vec3 end = Helper::GetWorldPositionOnPlane(input.mousePosition(), 0);
   end.z = 0;
   _lineRenderer->SetPosition(1, end);
-  const float d0 = glm::distance(_lineRenderer->GetPosition(0), q);
-  const float d1 = glm::distance(end, q);
-  if (d1 > kAcceptRatio * d0) {
+  if (!AcceptsDrop(_lineRenderer->GetPosition(0), end, q)) {
     // Refused: the line shrinks back onto its button and waits for the next press.
     _lineRenderer->SetPosition(1, _lineRenderer->GetPosition(0));
     ResetButtons();

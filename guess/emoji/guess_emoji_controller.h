@@ -60,6 +60,10 @@ class GuessEmojiController : public engine::Behaviour {
   void Awake() override;
   void Update() override;
 
+  // A line dropped at `end` connects when it got at least half way from its
+  // start to the question: at most half the start's distance away from it.
+  static bool AcceptsDrop(glm::vec3 start, glm::vec3 end, glm::vec3 question);
+
   void InstanceLine(int index);
   void RemoveCount();
   void CalculateChild();
