@@ -8,6 +8,8 @@
 #include "guess/common/guess_art.h"
 #include "guess/emoji/emoji_mix_builder.h"
 #include "guess/emoji/emoji_mix_solver.h"
+#include "guess/word/word_trace_builder.h"
+#include "guess/word/word_trace_solver.h"
 
 namespace guess {
 
@@ -16,6 +18,10 @@ void RegisterGuessLevels() {
     return BuildEmojiMixLevel(record, parent);
   });
   LevelSolvers::Register(std::make_unique<EmojiMixSolver>());
+  LevelBuilders::Register(kWordTraceBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
+    return BuildWordTraceLevel(record, parent);
+  });
+  LevelSolvers::Register(std::make_unique<WordTraceSolver>());
 }
 
 void PreloadGuessLevels() {

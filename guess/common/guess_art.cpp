@@ -39,6 +39,11 @@ void Preload() {
   }
   Tick(1.5f);
   Cross(1.5f);
+  Tick(1.1f);
+  Cross(1.1f);
+  LetterTile(1.65f);
+  for (float radius : {2.2f, 2.55f}) LetterBoard(2 * radius + 2.3f);
+  Card(2.6f * 1.3f, engine::Color::Hex(0xfff1a3));
 }
 
 engine::SpritePtr Drawing(const std::string& file, float height) { return World(file, {0, height}); }

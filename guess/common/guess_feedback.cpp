@@ -1,12 +1,13 @@
 #include "guess/common/guess_feedback.h"
 
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "guess/common/guess_art.h"
 
 namespace guess::feedback {
 
-engine::GameObject* PopBadge(engine::Transform& parent, glm::vec3 at, bool right, float size) {
+engine::GameObject* PopBadge(engine::Transform& parent, glm::vec3 at, bool right, float size, float lifetime) {
   engine::GameObject* badge = engine::GameObject::Create(right ? "Tick" : "Cross", &parent);
   badge->transform().SetLocalPosition(at);
   auto* sprite = badge->AddComponent<engine::SpriteRenderer>();
@@ -14,6 +15,7 @@ engine::GameObject* PopBadge(engine::Transform& parent, glm::vec3 at, bool right
   sprite->sortingOrder = kBadgeOrder;
   badge->transform().SetLocalScale(glm::vec3(0.2f, 0.2f, 1));
   engine::Tweens::Scale(badge->transform(), glm::vec3(1), 0.35f)->SetEase(engine::Ease::OutBack);
+  if (lifetime > 0) badge->world().Destroy(badge, lifetime);
   return badge;
 }
 
