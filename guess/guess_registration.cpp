@@ -8,6 +8,8 @@
 #include "guess/common/guess_art.h"
 #include "guess/emoji/emoji_mix_builder.h"
 #include "guess/emoji/emoji_mix_solver.h"
+#include "guess/image/image_guess_builder.h"
+#include "guess/image/image_guess_solver.h"
 #include "guess/word/word_trace_builder.h"
 #include "guess/word/word_trace_solver.h"
 
@@ -22,6 +24,10 @@ void RegisterGuessLevels() {
     return BuildWordTraceLevel(record, parent);
   });
   LevelSolvers::Register(std::make_unique<WordTraceSolver>());
+  LevelBuilders::Register(kImageGuessBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
+    return BuildImageGuessLevel(record, parent);
+  });
+  LevelSolvers::Register(std::make_unique<ImageGuessSolver>());
 }
 
 void PreloadGuessLevels() {

@@ -42,6 +42,8 @@ void Preload() {
   Tick(1.1f);
   Cross(1.1f);
   LetterTile(1.65f);
+  PictureFrame(7.2f);
+  for (unsigned colour : {0x33b6ffu, 0xff9a1fu}) AnswerPill({5.0f, 1.75f}, engine::Color::Hex(colour));
   for (float radius : {2.2f, 2.55f}) LetterBoard(2 * radius + 2.3f);
   Card(2.6f * 1.3f, engine::Color::Hex(0xfff1a3));
 }

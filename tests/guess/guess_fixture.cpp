@@ -54,6 +54,11 @@ void GuessWorld::Solve(LevelSolver& solver, bool lose, int maxFrames) {
     finger.Feed(world.input());
     Frame();
   }
+  // The finger lifts after the deciding press, as it would on a phone.
+  for (int frame = 0; frame < 30; ++frame) {
+    finger.Feed(world.input());
+    Frame();
+  }
 }
 
 glm::vec2 GuessWorld::Screen(glm::vec3 at) const { return glm::vec2(camera->WorldToScreenPoint(at)); }
