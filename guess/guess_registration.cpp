@@ -10,6 +10,8 @@
 #include "guess/emoji/emoji_mix_solver.h"
 #include "guess/image/image_guess_builder.h"
 #include "guess/image/image_guess_solver.h"
+#include "guess/outline/outline_guess_builder.h"
+#include "guess/outline/outline_guess_solver.h"
 #include "guess/word/word_trace_builder.h"
 #include "guess/word/word_trace_solver.h"
 
@@ -28,6 +30,10 @@ void RegisterGuessLevels() {
     return BuildImageGuessLevel(record, parent);
   });
   LevelSolvers::Register(std::make_unique<ImageGuessSolver>());
+  LevelBuilders::Register(kOutlineGuessBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
+    return BuildOutlineGuessLevel(record, parent);
+  });
+  LevelSolvers::Register(std::make_unique<OutlineGuessSolver>());
 }
 
 void PreloadGuessLevels() {

@@ -72,6 +72,16 @@ Pixels Ringed(const Square& square, int ring) {
   return out;
 }
 
+Pixels Shadow(const Square& square) {
+  constexpr std::uint8_t kInkSoft[3] = {0x5b, 0x4a, 0x86};
+  Pixels out(square.pixels.size());
+  for (std::size_t i = 0; i < out.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) out[i + static_cast<std::size_t>(c)] = kInkSoft[c];
+    out[i + 3] = square.pixels[i + 3];
+  }
+  return out;
+}
+
 engine::SpritePtr Part(const std::shared_ptr<const engine::Texture>& texture, engine::Rect rect, glm::vec2 pivot,
                        float pixelsPerUnit, std::string name) {
   auto sprite = std::make_shared<engine::Sprite>();
@@ -98,6 +108,8 @@ EmojiPicture Render(const std::string& emoji, float size) {
   const float ppu = side / size;
   auto whole = engine::Texture::Create(square.side, square.side, square.pixels, "emoji " + emoji);
   auto ringed = engine::Texture::Create(square.side, square.side, Ringed(square, ring), "emoji ring " + emoji);
+  auto shadow = engine::Texture::Create(square.side, square.side, Shadow(square), "emoji shadow " + emoji);
+  picture.silhouette = Part(shadow, {0, 0, side, side}, {0.5f, 0.5f}, ppu, emoji + " silhouette");
   picture.full = Part(whole, {0, 0, side, side}, {0.5f, 0.5f}, ppu, emoji);
   picture.outline = Part(ringed, {0, 0, side, side}, {0.5f, 0.5f}, ppu, emoji + " ringed");
   picture.top = Part(whole, {0, 0, side, side / 2}, {0.5f, 0}, ppu, emoji + " top");
@@ -111,7 +123,7 @@ EmojiPicture StandIn(const std::string& emoji) {
     sprite->name = emoji + part;
     return engine::SpritePtr(sprite);
   };
-  return {named(""), named(" ringed"), named(" top"), named(" bottom")};
+  return {named(""), named(" ringed"), named(" top"), named(" bottom"), named(" silhouette")};
 }
 
 bool& StandIns() {

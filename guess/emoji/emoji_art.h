@@ -14,6 +14,7 @@ struct EmojiPicture {
   engine::SpritePtr outline;  // the whole emoji ringed in gold (a line is drawn from it)
   engine::SpritePtr top;      // pivot on the cut: sits on the centre, grows up
   engine::SpritePtr bottom;   // pivot on the cut: hangs from the centre
+  engine::SpritePtr silhouette;  // the emoji's shape in flat ink (its shadow)
 };
 
 // `size` world units across. Empty sprites when no sprite library is
