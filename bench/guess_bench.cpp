@@ -19,7 +19,9 @@
 #include "faces/holders/sort_face.h"
 #include "game/art/game_art.h"
 #include "guess/emoji/emoji_mix_builder.h"
+#include "guess/emoji/emoji_table_builder.h"
 #include "guess/emoji/guess_emoji_controller.h"
+#include "guess/emoji/guess_emoji_old_controller.h"
 #include "guess/guess_registration.h"
 #include "guess/image/image_guess_builder.h"
 #include "guess/outline/guess_outline.h"
@@ -135,6 +137,17 @@ std::unique_ptr<HeldGuess> EmojiMix() {
       [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
 }
 
+// The table-driven mix: the same line, from the middle parent.
+std::unique_ptr<HeldGuess> EmojiTable() {
+  const nlohmann::json record = Template("emoji_table_006");
+  auto button = [](engine::GameObject& level) {
+    return Position(level.RequireComponent<Velmora::GuessEmojiOldController>().parentImages()[1]->gameObject());
+  };
+  return std::make_unique<HeldGuess>(
+      [&](engine::Transform* p) { return guess::BuildEmojiTableLevel(record, p); }, button,
+      [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
+}
+
 // The word trace: three letters picked, the finger circling on the third.
 std::unique_ptr<HeldGuess> WordTrace() {
   const nlohmann::json record = Template("word_trace_014");
@@ -180,6 +193,9 @@ bool Always(engine::GameObject&) { return true; }
 bool LineDrawn(engine::GameObject& level) {
   return level.RequireComponent<Velmora::GuessEmojiController>().drawnLine() != nullptr;
 }
+bool TableLineDrawn(engine::GameObject& level) {
+  return level.RequireComponent<Velmora::GuessEmojiOldController>().gameState() == Velmora::State::Play;
+}
 bool Tracing(engine::GameObject& level) {
   const auto& game = level.RequireComponent<GuessWordMiniGame>();
   return game.playing() && !game.guessingWord().empty();
@@ -193,6 +209,8 @@ bool FaceHeld(engine::GameObject& level) {
 void BM_GuessEmptyLevelHeldFrame(benchmark::State& state) { Logic(state, *EmptyLevel(), Always); }
 void BM_GuessEmojiMixHeldFrame(benchmark::State& state) { Logic(state, *EmojiMix(), LineDrawn); }
 void BM_GuessEmojiMixHeldFrameDrawn(benchmark::State& state) { Drawn(state, *EmojiMix()); }
+void BM_GuessEmojiTableHeldFrame(benchmark::State& state) { Logic(state, *EmojiTable(), TableLineDrawn); }
+void BM_GuessEmojiTableHeldFrameDrawn(benchmark::State& state) { Drawn(state, *EmojiTable()); }
 void BM_GuessWordTraceHeldFrame(benchmark::State& state) { Logic(state, *WordTrace(), Tracing); }
 void BM_GuessWordTraceHeldFrameDrawn(benchmark::State& state) { Drawn(state, *WordTrace()); }
 void BM_GuessImageHeldFrame(benchmark::State& state) { Logic(state, *ImageGuess(), Always); }
@@ -203,6 +221,8 @@ void BM_GuessOutlineHeldFrameDrawn(benchmark::State& state) { Drawn(state, *Outl
 BENCHMARK(BM_GuessEmptyLevelHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_GuessEmojiMixHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_GuessEmojiMixHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_GuessEmojiTableHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_GuessEmojiTableHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GuessWordTraceHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_GuessWordTraceHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GuessImageHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);

@@ -8,6 +8,8 @@
 #include "guess/common/guess_art.h"
 #include "guess/emoji/emoji_mix_builder.h"
 #include "guess/emoji/emoji_mix_solver.h"
+#include "guess/emoji/emoji_table_builder.h"
+#include "guess/emoji/emoji_table_solver.h"
 #include "guess/image/image_guess_builder.h"
 #include "guess/image/image_guess_solver.h"
 #include "guess/outline/outline_guess_builder.h"
@@ -22,6 +24,10 @@ void RegisterGuessLevels() {
     return BuildEmojiMixLevel(record, parent);
   });
   LevelSolvers::Register(std::make_unique<EmojiMixSolver>());
+  LevelBuilders::Register(kEmojiTableBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
+    return BuildEmojiTableLevel(record, parent);
+  });
+  LevelSolvers::Register(std::make_unique<EmojiTableSolver>());
   LevelBuilders::Register(kWordTraceBuilderName, [](const nlohmann::json& record, engine::Transform* parent) {
     return BuildWordTraceLevel(record, parent);
   });

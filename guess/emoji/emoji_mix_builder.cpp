@@ -8,11 +8,10 @@
 #include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "guess/common/guess_art.h"
-#include "guess/common/guess_feedback.h"
+#include "guess/emoji/emoji_board.h"
 #include "guess/common/guess_look.h"
 #include "guess/emoji/emoji_art.h"
 #include "guess/emoji/guess_emoji_controller.h"
-#include "guess/emoji/guess_line.h"
 #include "guess/emoji/hack_guess_emoji.h"
 
 namespace guess {
@@ -22,124 +21,25 @@ using Velmora::GuessEmojiController;
 
 const std::filesystem::path kWhere = "emoji mix record";
 
-// Every emoji is drawn at the question's size; buttons are scaled down copies.
-constexpr float kEmojiSize = 3.0f;
-constexpr float kCardShare = 1.3f;  // card across, per emoji across
-constexpr float kTargetY = 3.1f;
-constexpr float kQuestionY = -1.5f;
-constexpr float kRowY = -6.3f;
-constexpr float kRowGap = 0.3f;
-constexpr glm::vec3 kBadgeAt{1.5f, -1.3f, 0};
-// Button scale for 1..5 parents: the row always fits the 11.25-unit screen.
-const std::vector<float> kButtonScale = {1.0f, 1.0f, 0.85f, 0.68f, 0.55f};
-const engine::Color kTargetCard = engine::Color::Hex(0xfff1a3);
-
-engine::SpriteRenderer* AddSprite(engine::Transform& parent, const char* name, engine::SpritePtr sprite, int order,
-                                  glm::vec3 at = glm::vec3(0)) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  object->transform().SetLocalPosition(at);
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->sortingOrder = order;
-  return renderer;
-}
-
-// Two halves on one point: the top grows up from it, the bottom hangs below.
-GuessEmojiController::ChildImage AddHalves(engine::Transform& parent) {
-  return {AddSprite(parent, "Top", nullptr, look::kEmojiOrder), AddSprite(parent, "Bottom", nullptr, look::kEmojiOrder)};
-}
-
-engine::GameObject* AddGroup(engine::Transform& parent, const char* name, glm::vec3 at) {
-  engine::GameObject* group = engine::GameObject::Create(name, &parent);
-  group->transform().SetLocalPosition(at);
-  return group;
-}
-
-void AddPrompt(engine::Transform& root, GuessEmojiController& controller) {
-  engine::GameObject* prompt = AddGroup(root, "Prompt", {0, look::kPromptY, 0});
-  prompt->SetTag("INSTRUCTIONS");
-  auto* label = prompt->AddComponent<engine::TextLabel>();
-  look::StylePrompt(*label);
-  controller._name = label;
-}
-
-void AddTarget(engine::Transform& root, GuessEmojiController& controller) {
-  engine::GameObject* target = AddGroup(root, "Target", {0, kTargetY, 0});
-  AddSprite(target->transform(), "Card", guess_art::Card(kEmojiSize * kCardShare, kTargetCard), look::kCardOrder);
-  controller._child = AddHalves(target->transform());
-  target->transform().SetLocalScale(glm::vec3(0.3f, 0.3f, 1));
-  engine::Tweens::Scale(target->transform(), glm::vec3(1), 0.45f)->SetEase(engine::Ease::OutBack);
-}
-
-engine::SpriteRenderer* MakeButton(engine::Transform& row, glm::vec3 at) {
-  engine::GameObject* button = AddGroup(row, "Parent", at);
-  AddSprite(button->transform(), "Card", guess_art::Card(kEmojiSize * kCardShare), look::kCardOrder);
-  auto* collider = button->AddComponent<engine::BoxCollider>();
-  collider->size = {kEmojiSize * kCardShare, kEmojiSize * kCardShare, 1};
-  button->AddComponent<Velmora::Button>();
-  auto* emoji = button->AddComponent<engine::SpriteRenderer>();
-  emoji->sortingOrder = look::kEmojiOrder;
-  return emoji;
-}
-
-// The buttons' places, known up front: the pool is cut to parentCount.
-std::vector<glm::vec3> RowPlaces(int count) {
-  const float scale = kButtonScale.at(static_cast<std::size_t>(std::clamp(count, 1, 5) - 1));
-  const float step = kEmojiSize * kCardShare * scale + kRowGap;
-  std::vector<glm::vec3> places;
-  for (int j = 0; j < count; ++j) places.push_back({(j - (count - 1) / 2.f) * step, 0, 0});
-  return places;
-}
-
 void AddInteractive(engine::Transform& root, GuessEmojiController& controller, HackGuessEmoji& hack, int count) {
-  engine::GameObject* ui = AddGroup(root, "Interactive", {0, 0, 0});
-  engine::GameObject* question = AddGroup(ui->transform(), "Question", {0, kQuestionY, 0});
-  AddSprite(question->transform(), "Card", guess_art::Card(kEmojiSize * kCardShare), look::kCardOrder);
-  controller._question = AddHalves(question->transform());
+  const emoji_board::Interactive ui = emoji_board::AddInteractive(root);
+  controller._question = {
+      emoji_board::AddSprite(ui.question->transform(), "Top", nullptr, look::kEmojiOrder),
+      emoji_board::AddSprite(ui.question->transform(), "Bottom", nullptr, look::kEmojiOrder)};
   controller._question.Top->sprite = controller._question.Bottom->sprite =
-      guess_art::Question(kEmojiSize * kCardShare);
-  engine::GameObject* row = AddGroup(ui->transform(), "Parents", {0, kRowY, 0});
-  controller._parentForButton = &row->transform();
-  auto places = std::make_shared<std::vector<glm::vec3>>(RowPlaces(count));
-  auto made = std::make_shared<std::size_t>(0);
-  controller._parentTemplate = [places, made](engine::Transform& parent) {
-    const glm::vec3 at = *made < places->size() ? (*places)[*made] : glm::vec3(0);
-    ++*made;
-    return MakeButton(parent, at);
-  };
-  controller._lineRendererTemplate = [](engine::Transform& parent) {
-    return GuessLine::Make(parent, look::kLineOrder);
-  };
-  hack.CanvasUI = ui;
+      guess_art::Question(emoji_board::kEmojiSize * emoji_board::kCardShare);
+  controller._parentForButton = ui.row;
+  controller._parentTemplate = emoji_board::ButtonsFor(count, /*scaled=*/true);
+  controller._lineRendererTemplate = emoji_board::Lines();
+  hack.CanvasUI = ui.layer;
   hack.QuestionUI = controller._question.Top;
-}
-
-// What shows before the buttons come in: the question on its own.
-void AddPresentation(engine::Transform& root, HackGuessEmoji& hack) {
-  engine::GameObject* show = AddGroup(root, "Presentation", {0, kQuestionY, 0});
-  AddSprite(show->transform(), "Card", guess_art::Card(kEmojiSize * kCardShare), look::kCardOrder);
-  hack.QuestionAnimation =
-      AddSprite(show->transform(), "Question", guess_art::Question(kEmojiSize * kCardShare), look::kEmojiOrder);
-  hack.CanvasAnimation = show;
-}
-
-void AddFeedback(GuessEmojiController& controller, engine::Transform& root) {
-  engine::Transform* ui = root.Find("Interactive");
-  engine::Transform* question = ui ? ui->Find("Question") : nullptr;
-  controller.win.Add([question] {
-    if (question) feedback::PopBadge(*question, kBadgeAt, true);
-  });
-  controller.lose.Add([question] {
-    if (!question) return;
-    feedback::PopBadge(*question, kBadgeAt, false);
-    feedback::Shake(*question);
-  });
+  emoji_board::AddFeedback(controller.win, controller.lose, ui.question->transform());
 }
 
 std::vector<GuessEmojiController::Parent> Pool(const EmojiMixRecord& level) {
   std::vector<GuessEmojiController::Parent> pool;
   for (const EmojiParentRecord& p : level.parents) {
-    const emoji_art::EmojiPicture& picture = emoji_art::Picture(p.emoji, kEmojiSize);
+    const emoji_art::EmojiPicture& picture = emoji_art::Picture(p.emoji, emoji_board::kEmojiSize);
     pool.push_back({picture.top, picture.bottom, picture.full, picture.outline, p.bottomName, p.topName});
   }
   return pool;
@@ -184,12 +84,13 @@ engine::GameObject* BuildEmojiMixLevel(const EmojiMixRecord& level, engine::Tran
   controller->_childIndices = {level.top, level.bottom};
   controller->_childName = level.name;
   controller->_possibleParents = Pool(level);
-  for (float scale : kButtonScale) controller->_parentSize.push_back(scale);
-  AddPrompt(root->transform(), *controller);
-  AddTarget(root->transform(), *controller);
+  for (int n = 1; n <= 5; ++n) controller->_parentSize.push_back(emoji_board::ButtonScale(n));
+  controller->_name = emoji_board::AddPrompt(root->transform());
+  engine::GameObject* target = emoji_board::AddTarget(root->transform());
+  controller->_child = {emoji_board::AddSprite(target->transform(), "Top", nullptr, look::kEmojiOrder),
+                        emoji_board::AddSprite(target->transform(), "Bottom", nullptr, look::kEmojiOrder)};
   AddInteractive(root->transform(), *controller, *hack, level.parentCount);
-  AddPresentation(root->transform(), *hack);
-  AddFeedback(*controller, root->transform());
+  emoji_board::AddPresentation(root->transform(), *hack);
   root->AddComponent<HackStarter>();
   return root;
 }
