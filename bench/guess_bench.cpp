@@ -194,7 +194,7 @@ bool LineDrawn(engine::GameObject& level) {
   return level.RequireComponent<Velmora::GuessEmojiController>().drawnLine() != nullptr;
 }
 bool TableLineDrawn(engine::GameObject& level) {
-  return level.RequireComponent<Velmora::GuessEmojiOldController>().gameState() == Velmora::State::Play;
+  return level.RequireComponent<Velmora::GuessEmojiOldController>().drawnLine() != nullptr;
 }
 bool Tracing(engine::GameObject& level) {
   const auto& game = level.RequireComponent<GuessWordMiniGame>();

@@ -46,6 +46,7 @@ class GuessEmojiOldController : public engine::Behaviour {
   const std::vector<int>& currentParents() const { return _currentParents; }
   const std::vector<engine::LineRenderer*>& lines() const { return _lineRenderers; }
   const std::vector<engine::SpriteRenderer*>& parentImages() const { return _parentsImages; }
+  engine::LineRenderer* drawnLine() const { return _lineRenderer; }
   glm::vec3 QuestionPoint() const;
 
  private:
