@@ -18,6 +18,8 @@ constexpr float kLinePerEm = 1.25f;
 // The gold ring of a highlighted emoji, as a share of the picture's side.
 constexpr float kRingShare = 0.07f;
 constexpr std::uint8_t kGold[3] = {0xff, 0xcc, 0x2e};
+// About two rows of levels' worth of emoji.
+constexpr std::size_t kMostCached = 24;
 
 using Pixels = std::vector<std::uint8_t>;
 
@@ -136,14 +138,27 @@ std::map<std::pair<std::string, int>, EmojiPicture>& Cache() {
   return cache;
 }
 
+bool Unused(const EmojiPicture& p) {
+  for (const engine::SpritePtr* part : {&p.full, &p.outline, &p.top, &p.bottom, &p.silhouette})
+    if (*part && part->use_count() > 1) return false;
+  return true;
+}
+
+// Pictures are big (three textures each). Those no level shows any more go;
+// those still on screen stay, so a level's sprites keep comparing equal.
+void DropUnused() { std::erase_if(Cache(), [](const auto& entry) { return Unused(entry.second); }); }
+
 }  // namespace
 
-const EmojiPicture& Picture(const std::string& emoji, float size) {
+EmojiPicture Picture(const std::string& emoji, float size) {
   static const EmojiPicture none;
   if (!art::Installed() && !StandIns()) return none;
   const std::pair<std::string, int> key{emoji, static_cast<int>(size * 100)};
   auto it = Cache().find(key);
-  if (it == Cache().end()) it = Cache().emplace(key, StandIns() ? StandIn(emoji) : Render(emoji, size)).first;
+  if (it == Cache().end()) {
+    if (Cache().size() >= kMostCached) DropUnused();
+    it = Cache().emplace(key, StandIns() ? StandIn(emoji) : Render(emoji, size)).first;
+  }
   return it->second;
 }
 

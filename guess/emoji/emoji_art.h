@@ -20,7 +20,7 @@ struct EmojiPicture {
 // `size` world units across. Empty sprites when no sprite library is
 // installed or the emoji font is missing (logged once by the text renderer).
 // Pictures are cached by emoji and size.
-const EmojiPicture& Picture(const std::string& emoji, float size);
+EmojiPicture Picture(const std::string& emoji, float size);
 
 // Tests: pictures become named sprites without pixels (one per emoji and
 // half), so a test can tell which half shows without the emoji font.
