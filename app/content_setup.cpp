@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
+#include "guess/guess_registration.h"
 #include "game/flow/test_level.h"
 #include "tools/content_check/content_check.h"
 
@@ -22,6 +23,7 @@ void RegisterLevelTypes() {
   done = true;
   test_level::Register();
   faces::RegisterFamilyLevels();
+  guess::RegisterGuessLevels();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
+#include "guess/guess_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
@@ -20,6 +21,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   platform::PlatformServices::Install(*services);
   test_level::Register();
   faces::RegisterFamilyLevels();
+  guess::RegisterGuessLevels();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
   world->screen().Resize(540, 960);
@@ -30,6 +32,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   sprites.SetCanvasScale(0.5f);
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
+  guess::PreloadGuessLevels();
   RegisterGameScenes(*world);
   BuildRunServices();
   services->publisher().Initialize();

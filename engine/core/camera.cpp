@@ -5,7 +5,12 @@
 namespace engine {
 
 Camera* Camera::main() {
-  for (GameObject* o : World::Current().FindGameObjectsWithTag("MainCamera"))
+  // Asked every frame by many behaviours: the usual answer, the first tagged
+  // object, comes without building a list.
+  World& world = World::Current();
+  if (GameObject* first = world.FindWithTag("MainCamera"))
+    if (auto* c = first->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+  for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
     if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
   return nullptr;
 }

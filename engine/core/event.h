@@ -44,6 +44,13 @@ class Event {
   // A throwing handler stops the raise, as it stops the operation that raised it.
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
+    if (entries_.size() == 1) {
+      // One listener (the common case, raised every frame by some): a copy of
+      // its handler outlives a removal during the call, with no list copied.
+      const Handler handler = entries_.front().handler;
+      handler(args...);
+      return;
+    }
     const auto snapshot = entries_;
     for (const auto& e : snapshot) e.handler(args...);
   }

@@ -100,8 +100,8 @@ void Connected(Face& parent, Face& slot) {
 
 namespace {
 bool SameGenderAsAParentOf(const Face& parent, const Face& slot) {
-  for (const Face* other : slot.parents)
-    if (other && other != &parent && other->current_person.gender == parent.current_person.gender) return true;
+  for (const engine::Handle<Face>& other : slot.parents)
+    if (other && other.get() != &parent && other->current_person.gender == parent.current_person.gender) return true;
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/flow/gamemanager.h"
 #include "game/managers/ab_test_manager.h"
+#include "game/seam/scene_names.h"
 #include "meta/coins/coin_manager.h"
 #include "platform/desktop_haptics.h"
 #include "platform/platform_services.h"
@@ -98,8 +99,8 @@ DeveloperPanel& BuildDeveloperPanel() {
   ui::RectTransform& panel = kit::Panel(canvas.rectTransform(), {760, 1400});
   dev->panel = &panel.gameObject();
   kit::Ribbon(panel, "Developer", kit::Tone::Purple);
-  ui::RectTransform& column = kit::Element(panel, "Buttons", {560, 1040});
-  column.anchoredPosition = {0, 0};
+  ui::RectTransform& column = kit::Element(panel, "Buttons", {560, 1160});
+  column.anchoredPosition = {0, -40};
   auto* layout = column.gameObject().AddComponent<ui::VerticalLayoutGroup>();
   layout->spacing = 14;
   layout->childAlignment = ui::TextAnchor::UpperCenter;
@@ -134,6 +135,11 @@ DeveloperPanel& BuildDeveloperPanel() {
   });
   dev->variantText = add("Variant", kit::Tone::Purple, [dev] { dev->CycleVariant(); }).label;
   dev->speedText = add("Speed", kit::Tone::Purple, [dev] { dev->CycleSpeed(); }).label;
+  // The emoji-mix runner, and back to the game from it.
+  add("Emoji test levels", kit::Tone::Purple, [] {
+    engine::World& w = engine::World::Current();
+    w.LoadScene(w.activeSceneName() == Scenes::kTestLoader ? Scenes::kParents : Scenes::kTestLoader);
+  });
   add("Close", kit::Tone::Red, [dev] { dev->Toggle(); });
 
   // Inside the panel, under its buttons: over the scene it hid the island button.

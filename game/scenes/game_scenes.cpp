@@ -5,6 +5,7 @@
 #include "game/scenes/parents_scene.h"
 #include "game/scenes/saga_map_scene.h"
 #include "game/scenes/startup_scene.h"
+#include "game/scenes/test_loader_scene.h"
 #include "game/seam/scene_names.h"
 
 void RegisterGameScenes(engine::World& world) {
@@ -12,4 +13,5 @@ void RegisterGameScenes(engine::World& world) {
   world.RegisterScene(Scenes::kParents, BuildParentsScene);
   world.RegisterScene(Scenes::kSagaMap, BuildSagaMapScene);
   world.RegisterScene(Scenes::kMetaCore, BuildMetaCoreScene);
+  world.RegisterScene(Scenes::kTestLoader, BuildTestLoaderScene);
 }

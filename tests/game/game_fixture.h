@@ -20,6 +20,7 @@
 #include "game/flow/test_level.h"
 #include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
+#include "guess/guess_registration.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
@@ -39,6 +40,7 @@ struct GameFixture : ::testing::Test {
     engine::ResetProcessStatics();
     LevelSolvers::Clear();
     test_level::Register();
+    guess::RegisterGuessLevels();
     LevelCatalogue::Install(Catalogue(rows));
     world = std::make_unique<engine::World>();
     world->screen().Resize(1080, 1920);
