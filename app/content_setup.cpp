@@ -7,6 +7,7 @@
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
 #include "game/flow/test_level.h"
+#include "minigames/paths/paths_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
   done = true;
   test_level::Register();
   faces::RegisterFamilyLevels();
+  minigames::RegisterPathLevels();
 }
 
 }  // namespace

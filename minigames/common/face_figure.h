@@ -1,0 +1,18 @@
+#pragma once
+// A face from the family catalogue for a mini-game's figure: the parts of a
+// person drawn from the catalogue with the shared random generator (so the
+// run's seed picks the same face), stacked in the art's layer order on a
+// child named "Face". With no sprite library installed (headless logic) the
+// object has no parts and the game still plays.
+#include "engine/core/game_object.h"
+
+namespace minigames {
+
+// The catalogue is loaded once per run, at the face art's own size, so its
+// drawings share the family puzzle's cached pictures.
+engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder);
+
+// Loads the catalogue before play (the app's preload).
+void PreloadFaceFigures();
+
+}  // namespace minigames
