@@ -69,8 +69,13 @@ void Maze::SpawnMaze(const MazeMap& map) {
   const engine::SpritePtr wallSprite = maze_art::Wall(tileSize);
   const engine::SpritePtr goalSprite = maze_art::Goal(tileSize);
   if (board)
-    if (auto* tray = board->GetComponent<engine::SpriteRenderer>())
-      tray->sprite = maze_art::Board({columns * tileSize + 2 * kBoardMargin, rows * tileSize + 2 * kBoardMargin});
+    if (auto* tray = board->GetComponent<engine::SpriteRenderer>()) {
+      // The board's drawing is square and the library keeps a drawing's
+      // shape: draw it as wide as the maze and stretch it to its height.
+      const glm::vec2 size{columns * tileSize + 2 * kBoardMargin, rows * tileSize + 2 * kBoardMargin};
+      tray->sprite = maze_art::Board({size.x, size.x});
+      board->transform().SetLocalScale({1, size.y / size.x, 1});
+    }
   if (player) player->transform().SetLocalScale({tileSize, tileSize, 1});
   if (Arrow) Arrow->transform().SetLocalScale({tileSize, tileSize, 1});
   tiles.assign(static_cast<std::size_t>(columns * rows), nullptr);

@@ -5,6 +5,8 @@
 #include "game/art/game_art.h"
 #include "game/seam/level_types.h"
 #include "minigames/common/face_figure.h"
+#include "minigames/paths/car_level_builder.h"
+#include "minigames/paths/car_solver.h"
 #include "minigames/paths/maze_level_builder.h"
 #include "minigames/paths/maze_solver.h"
 
@@ -13,6 +15,8 @@ namespace minigames {
 void RegisterPathLevels() {
   LevelBuilders::Register(kMazeBuilderName, BuildMazeLevel);
   LevelSolvers::Register(std::make_unique<MazeSolver>());
+  LevelBuilders::Register(kCarBuilderName, BuildCarLevel);
+  LevelSolvers::Register(std::make_unique<CarSolver>());
 }
 
 void PreloadPathLevels() {

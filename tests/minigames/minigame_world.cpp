@@ -90,6 +90,9 @@ int MiniGameWorld::PlaySolver(LevelSolver& solver, engine::GameObject& level, bo
   }
   // The finger goes with this call: the bot must not outlive it.
   world.routines().Stop(id);
+  // A level may end mid-drag: lift the finger so the next level starts clean.
+  world.input().ReleaseAll();
+  Frame();
   return frame;
 }
 
