@@ -8,6 +8,8 @@
 #include "minigames/paths/car_level_builder.h"
 #include "minigames/paths/car_solver.h"
 #include "minigames/paths/maze_level_builder.h"
+#include "minigames/paths/path_level_builder.h"
+#include "minigames/paths/path_solver.h"
 #include "minigames/paths/maze_solver.h"
 
 namespace minigames {
@@ -17,6 +19,8 @@ void RegisterPathLevels() {
   LevelSolvers::Register(std::make_unique<MazeSolver>());
   LevelBuilders::Register(kCarBuilderName, BuildCarLevel);
   LevelSolvers::Register(std::make_unique<CarSolver>());
+  LevelBuilders::Register(kPathBuilderName, BuildPathLevel);
+  LevelSolvers::Register(std::make_unique<PathSolver>());
 }
 
 void PreloadPathLevels() {
