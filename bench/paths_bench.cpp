@@ -1,7 +1,9 @@
 // The path and maze games' busiest frames, headless: the largest maze while
-// its figure slides back and forth, logic alone and drawn at 540x960 in
-// software beside an empty clear-and-present. The logic floor is
-// BM_EngineFrameEmpty from the same run.
+// its figure slides back and forth, the car dragged round its longest route
+// with its trail growing, and the busiest path level walked with every
+// obstacle moving. Each logic alone and drawn at 540x960 in software beside
+// an empty clear-and-present. The logic floor is BM_EngineFrameEmpty from
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -20,6 +22,9 @@
 #include "minigames/paths/maze_level_builder.h"
 #include "minigames/paths/maze_player.h"
 #include "minigames/paths/maze_solver.h"
+#include "minigames/paths/car_level_builder.h"
+#include "minigames/paths/path_level_builder.h"
+#include "engine/physics2d/physics2d.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ struct MiniGameBench {
     engine::Prefs::Install(store.get());
     world = std::make_unique<engine::World>();
     world->screen().Resize(kWidth, kHeight);
+    engine::Physics2D::Of(*world);
     engine::GameObject* cam = world->CreateObject("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
@@ -96,23 +102,18 @@ struct SlidingMaze {
   }
 };
 
-void BM_MazeSlidingFrame(benchmark::State& state) {
-  SlidingMaze maze;
-  for (auto _ : state) maze.Step();
-}
-BENCHMARK(BM_MazeSlidingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
-
-void BM_MazeSlidingFrameDrawn(benchmark::State& state) {
-  SlidingMaze maze;
+// Times a scene's step, an empty clear-and-present and the scene drawn, in turn.
+template <typename Scene>
+void RunDrawn(benchmark::State& state, Scene& scene) {
   using Clock = std::chrono::steady_clock;
   double logic = 0, emptyDraw = 0, draw = 0;
   for (auto _ : state) {
     const auto t1 = Clock::now();
-    maze.Step();
+    scene.Step();
     const auto t2 = Clock::now();
-    maze.bench.EmptyDraw();
+    scene.bench.EmptyDraw();
     const auto t3 = Clock::now();
-    maze.bench.offscreen.Draw(*maze.bench.world);
+    scene.bench.offscreen.Draw(*scene.bench.world);
     const auto t4 = Clock::now();
     logic += std::chrono::duration<double>(t2 - t1).count();
     emptyDraw += std::chrono::duration<double>(t3 - t2).count();
@@ -123,6 +124,104 @@ void BM_MazeSlidingFrameDrawn(benchmark::State& state) {
   state.counters["draw_ms"] = draw * 1e3 / n;
   state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
 }
+
+void BM_MazeSlidingFrame(benchmark::State& state) {
+  SlidingMaze maze;
+  for (auto _ : state) maze.Step();
+}
+BENCHMARK(BM_MazeSlidingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_MazeSlidingFrameDrawn(benchmark::State& state) {
+  SlidingMaze maze;
+  RunDrawn(state, maze);
+}
 BENCHMARK(BM_MazeSlidingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+nlohmann::json Template(const char* id) {
+  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" / (std::string(id) + ".json"));
+}
+
+// The last car level: the finger drags the car to and fro along the open
+// bottom lane, so every frame moves the car, tests its trigger and, while
+// the trail grows, adds a point to the line and its edge collider.
+struct DrivenCar {
+  MiniGameBench bench;
+  engine::Transform* car = nullptr;
+  glm::vec3 home{0};
+  int frame = 0;
+
+  DrivenCar() {
+    const nlohmann::json record = Template("car_04");
+    engine::GameObject* level =
+        bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildCarLevel(record, parent); });
+    bench.world->Frame(kFrame);
+    car = level->transform().Find("Play")->Find("Car");
+    home = car->position();
+    bench.world->input().BeginFrame();
+    bench.world->input().PointerPress(bench.Screen(home));
+    bench.world->Frame(kFrame);
+    for (int i = 0; i < 60; ++i) Step();
+    bench.offscreen.Draw(*bench.world);
+  }
+  void Step() {
+    // Five units right and back, a tenth and a bit a frame.
+    const float t = static_cast<float>(frame++ % 80);
+    const float x = t < 40 ? t * 0.125f : (80 - t) * 0.125f;
+    engine::Input& input = bench.world->input();
+    input.BeginFrame();
+    input.PointerMove(bench.Screen(home + glm::vec3(x, 0, 0)));
+    bench.world->Frame(kFrame);
+  }
+};
+
+void BM_CarDrivingFrame(benchmark::State& state) {
+  DrivenCar car;
+  for (auto _ : state) car.Step();
+}
+BENCHMARK(BM_CarDrivingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_CarDrivingFrameDrawn(benchmark::State& state) {
+  DrivenCar car;
+  RunDrawn(state, car);
+}
+BENCHMARK(BM_CarDrivingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The path level with three obstacles, its follower walking (the finger
+// held) while all three loop.
+struct WalkedPath {
+  MiniGameBench bench;
+  engine::GameObject* level = nullptr;
+
+  WalkedPath() {
+    Load();
+    for (int i = 0; i < 30; ++i) Step();
+    bench.offscreen.Draw(*bench.world);
+  }
+  void Load() {
+    nlohmann::json record = Template("path_03");
+    // The follower's road moved just clear of the obstacles' tracks, so
+    // every timed frame walks instead of ending in a crash.
+    record["follower"]["path"] = {{5.0, -5.5}, {5.0, 4.0}};
+    level = bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildPathLevel(record, parent); });
+  }
+  void Step() {
+    engine::Input& input = bench.world->input();
+    input.BeginFrame();
+    if (!input.GetMouseButton()) input.PointerPress({kWidth / 2.f, kHeight / 2.f});
+    bench.world->Frame(kFrame);
+  }
+};
+
+void BM_PathWalkingFrame(benchmark::State& state) {
+  WalkedPath path;
+  for (auto _ : state) path.Step();
+}
+BENCHMARK(BM_PathWalkingFrame)->Unit(benchmark::kMicrosecond)->Iterations(120);
+
+void BM_PathWalkingFrameDrawn(benchmark::State& state) {
+  WalkedPath path;
+  RunDrawn(state, path);
+}
+BENCHMARK(BM_PathWalkingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace

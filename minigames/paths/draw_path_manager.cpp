@@ -13,7 +13,9 @@ glm::vec2 FingerOnPlane() { return glm::vec2(Helper::GetWorldPositionOnPlane(eng
 }  // namespace
 
 void DrawPathManager::Awake() {
-  if (Car) Car->StartDrawLine.Add([this] { OnStartDrawLine(); });
+  if (!Car) return;
+  Car->StartDrawLine.Add([this] { OnStartDrawLine(); });
+  Car->StopDrawLine.Add([this] { OnStopDrawLine(); });
 }
 
 void DrawPathManager::OnStartDrawLine() {
@@ -42,7 +44,7 @@ void DrawPathManager::CreateLine() {
     _lineRenderer->SetPosition(1, {at, 0});
   }
   // The line starts as one point twice: an edge of no length, which the
-  // physics would refuse. Its collider waits for the second point.
+  // physics would refuse. Its collider waits for the stroke's end.
   if (_edgeCollider) _edgeCollider->SetEnabled(false);
 }
 
@@ -52,10 +54,16 @@ void DrawPathManager::UpdateLine(glm::vec2 newFingerPos) {
     _lineRenderer->SetPositionCount(_lineRenderer->positionCount() + 1);
     _lineRenderer->SetPosition(_lineRenderer->positionCount() - 1, {newFingerPos, 0});
   }
-  if (_edgeCollider) {
-    _edgeCollider->points.assign(_fingerPositions.begin() + 1, _fingerPositions.end());
-    _edgeCollider->SetEnabled(true);
-  }
+}
+
+// Rebuilding the edge chain costs time in proportion to its length, and
+// nothing in the level reacts to the line while it is drawn (the car only
+// asks for the goal and the walls): the collider takes the points once per
+// stroke, when the finger lets go.
+void DrawPathManager::OnStopDrawLine() {
+  if (!_edgeCollider || _fingerPositions.size() < 3) return;
+  _edgeCollider->points.assign(_fingerPositions.begin() + 1, _fingerPositions.end());
+  _edgeCollider->SetEnabled(true);
 }
 
 }  // namespace minigames

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the car's trail: one line per level, gaining a point whenever the
 // finger has moved more than 0.1 world units from the last one. Later
-// strokes carry on from where the line ends.
+// strokes carry on from where the line ends. The line's edge collider takes
+// the points at the end of each stroke.
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,8 @@ class DrawPathManager : public engine::Behaviour {
   void OnStartDrawLine();
   void CreateLine();
   void UpdateLine(glm::vec2 newFingerPos);
+  void OnStopDrawLine();
+  const engine::EdgeCollider2D* Collider() const { return _edgeCollider; }
 
  protected:
   bool WantsTick() const override { return false; }

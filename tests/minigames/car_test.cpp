@@ -72,6 +72,10 @@ TEST_F(CarLevel, ALaterStrokeCarriesOnTheSameLine) {
   DragBy({1, 0, 0}, 10);
   Release(CarAt());
   const std::size_t afterFirst = manager->FingerPositions().size();
+  // The collider follows the line once the stroke ends (without the doubled first point).
+  ASSERT_TRUE(manager->Collider()->enabled());
+  EXPECT_EQ(manager->Collider()->points.size(), afterFirst - 1);
+  EXPECT_EQ(manager->Collider()->points.back(), manager->FingerPositions().back());
   Press(CarAt());
   DragBy({1, 0, 0}, 10);
   EXPECT_GT(manager->FingerPositions().size(), afterFirst);
