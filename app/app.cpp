@@ -21,6 +21,7 @@
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
 #include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
@@ -97,6 +98,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
   minigames::PreloadPathLevels();
+  minigames::PreloadPhysicsLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

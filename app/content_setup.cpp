@@ -8,6 +8,7 @@
 #include "faces/family/family_registration.h"
 #include "game/flow/test_level.h"
 #include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -26,6 +27,7 @@ void RegisterLevelTypes() {
   test_level::Register();
   faces::RegisterFamilyLevels();
   minigames::RegisterPathLevels();
+  minigames::RegisterPhysicsLevels();
 }
 
 }  // namespace

@@ -39,14 +39,19 @@ const faces::FaceCatalogue* Catalogue() {
 
 }  // namespace
 
-engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder) {
+faces::Person DrawPerson() {
+  const faces::FaceCatalogue* catalogue = Catalogue();
+  if (!catalogue) return faces::Person();
+  faces::Person person(engine::Random::Range(0, 2) == 0 ? faces::Person::Gender::Male : faces::Person::Gender::Female);
+  catalogue->Generator().RandomAll(person);
+  return person;
+}
+
+engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder,
+                                    const faces::Person& person) {
   engine::GameObject* face = engine::GameObject::Create("Face", &parent);
   const float scale = size / kFaceArtSize;
   face->transform().SetLocalScale({scale, scale, 1});
-  const faces::FaceCatalogue* catalogue = Catalogue();
-  if (!catalogue) return face;
-  faces::Person person(engine::Random::Range(0, 2) == 0 ? faces::Person::Gender::Male : faces::Person::Gender::Female);
-  catalogue->Generator().RandomAll(person);
   for (int slot = 0; slot < faces::Person::kSlotCount; ++slot) {
     const engine::SpritePtr& sprite = person.bodyParts[static_cast<std::size_t>(slot)];
     if (!sprite) continue;
@@ -56,6 +61,10 @@ engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int s
     renderer->sortingOrder = sortingOrder + faces::SlotSortingOrder(slot);
   }
   return face;
+}
+
+engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder) {
+  return BuildFaceFigure(parent, size, sortingOrder, DrawPerson());
 }
 
 void PreloadFaceFigures() { Catalogue(); }
