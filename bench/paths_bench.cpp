@@ -3,7 +3,7 @@
 // with its trail growing, and the busiest path level walked with every
 // obstacle moving. Each logic alone and drawn at 540x960 in software beside
 // an empty clear-and-present. The logic floor is BM_EngineFrameEmpty from
-// the same run.
+// the same run. The pop heap of 40 faces stands for the physics puzzles.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -24,6 +24,8 @@
 #include "minigames/paths/maze_solver.h"
 #include "minigames/paths/car_level_builder.h"
 #include "minigames/paths/path_level_builder.h"
+#include "minigames/physics/blast_pop.h"
+#include "minigames/physics/pop_level_builder.h"
 #include "engine/physics2d/physics2d.h"
 
 namespace {
@@ -223,5 +225,48 @@ void BM_PathWalkingFrameDrawn(benchmark::State& state) {
   RunDrawn(state, path);
 }
 BENCHMARK(BM_PathWalkingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// A heap of 40 faces of five kinds: every frame steps the physics of 40
+// bodies in a jar and reports their contacts to the faces. A tap on the
+// lowest face every second keeps the heap falling and settling.
+struct PopHeap {
+  MiniGameBench bench;
+  minigames::BlastPop* pop = nullptr;
+  int frame = 0;
+
+  PopHeap() {
+    nlohmann::json record = Template("pop");
+    record["levels"] = {{{"count", 40}, {"types", 5}, {"columns", 7}, {"seed", 5}}};
+    engine::Prefs::SetInt(minigames::kBlastPopKey, 0);
+    engine::GameObject* level =
+        bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildPopLevel(record, parent); });
+    pop = level->GetComponent<minigames::BlastPop>();
+    for (int i = 0; i < 90; ++i) Step();  // the heap has settled
+    bench.offscreen.Draw(*bench.world);
+  }
+  void Step() {
+    engine::Input& input = bench.world->input();
+    input.BeginFrame();
+    if (++frame % 60 == 0 && pop->FacesLeft() > 8) {
+      const glm::vec2 at = bench.Screen({0, -5.2f, 0});
+      input.PointerPress(at);
+      input.PointerRelease(at);
+    }
+    bench.world->Frame(kFrame);
+  }
+};
+
+void BM_PopHeap40Frame(benchmark::State& state) {
+  PopHeap heap;
+  for (auto _ : state) heap.Step();
+  state.counters["faces_left"] = heap.pop->FacesLeft();
+}
+BENCHMARK(BM_PopHeap40Frame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_PopHeap40FrameDrawn(benchmark::State& state) {
+  PopHeap heap;
+  RunDrawn(state, heap);
+}
+BENCHMARK(BM_PopHeap40FrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
