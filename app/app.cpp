@@ -21,6 +21,8 @@
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
 #include "guess/guess_registration.h"
+#include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
@@ -99,6 +101,8 @@ void PlayOn(Session& s, engine::Backend& backend) {
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
   guess::PreloadGuessLevels();
+  minigames::PreloadPathLevels();
+  minigames::PreloadPhysicsLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

@@ -6,6 +6,8 @@
 #include "faces/family/family_registration.h"
 #include "guess/guess_registration.h"
 #include "game/flow/test_level.h"
+#include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -24,6 +26,8 @@ void RegisterLevelTypes() {
   test_level::Register();
   faces::RegisterFamilyLevels();
   guess::RegisterGuessLevels();
+  minigames::RegisterPathLevels();
+  minigames::RegisterPhysicsLevels();
 }
 
 }  // namespace

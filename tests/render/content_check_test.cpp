@@ -95,3 +95,14 @@ TEST(ContentCheckOnGameArt, EveryShippedDrawingPasses) {
 }
 
 }  // namespace
+
+TEST_F(ContentCheckTest, MazeMapsMustReadAndLeadToTheGoal) {
+  Write("levels/maze/good.txt", "#####\n#S.G#\n#####\n");
+  EXPECT_EQ(Check(), 0) << report.str();
+  Write("levels/maze/ragged.txt", "#####\n#S.G\n#####\n");
+  Write("levels/maze/walled.txt", "#####\n#S#G#\n#####\n");
+  EXPECT_NE(Check(), 0);
+  EXPECT_NE(report.str().find("ragged.txt: line 2: has 4 tiles"), std::string::npos) << report.str();
+  EXPECT_NE(report.str().find("levels/maze/walled.txt: no swipes lead from the start to a goal"), std::string::npos)
+      << report.str();
+}

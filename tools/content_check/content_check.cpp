@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/content/content_error.h"
 #include "engine/render/svg_raster.h"
+#include "minigames/paths/maze_map.h"
 #include "tools/content_check/svg_rules.h"
 
 namespace {
@@ -47,6 +49,28 @@ std::vector<std::string> CheckDrawing(const fs::path& file) {
   return problems;
 }
 
+// Every maze map must read and its goal must be reachable by swipes.
+int CheckMazeMaps(const fs::path& contentDir, std::ostream& report) {
+  int problems = 0;
+  std::error_code ec;
+  std::vector<fs::path> maps;
+  for (auto it = fs::directory_iterator(contentDir / "levels" / "maze", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".txt") maps.push_back(it->path());
+  std::sort(maps.begin(), maps.end());
+  for (const fs::path& file : maps) {
+    try {
+      if (!minigames::GoalReachable(minigames::LoadMazeMap(file))) {
+        report << Relative(file, contentDir) << ": no swipes lead from the start to a goal\n";
+        ++problems;
+      }
+    } catch (const engine::ContentError& e) {
+      report << e.what() << "\n";
+      ++problems;
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 int CheckContent(const fs::path& contentDir, std::ostream& report, const std::vector<std::string>& referencedSprites) {
@@ -82,6 +106,7 @@ int CheckContent(const fs::path& contentDir, std::ostream& report, const std::ve
       }
     }
   }
+  problems += CheckMazeMaps(contentDir, report);
   report << "content check: " << drawings << " drawings, " << problems << (problems == 1 ? " problem\n" : " problems\n");
   return problems == 0 ? 0 : 1;
 }
