@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
+#include "minigames/painting/painting_registration.h"
 #include "game/flow/test_level.h"
 #include "tools/content_check/content_check.h"
 
@@ -24,6 +25,7 @@ void RegisterLevelTypes() {
   done = true;
   test_level::Register();
   faces::RegisterFamilyLevels();
+  painting::RegisterPaintingLevels();
 }
 
 }  // namespace

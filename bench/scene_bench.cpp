@@ -19,6 +19,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
+#include "minigames/painting/painting_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
@@ -40,6 +41,7 @@ struct GameBench {
     platform::PlatformServices::Install(*services);
     test_level::Register();
     faces::RegisterFamilyLevels();
+    painting::RegisterPaintingLevels();
     LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
     world = std::make_unique<engine::World>();
     world->screen().Resize(540, 960);

@@ -1,0 +1,18 @@
+#include "minigames/painting/painting_registration.h"
+
+#include <memory>
+
+#include "game/seam/level_solver.h"
+#include "game/seam/level_types.h"
+#include "minigames/painting/painting_level_builder.h"
+#include "minigames/painting/painting_solver.h"
+
+namespace painting {
+
+void RegisterPaintingLevels() {
+  LevelBuilders::Register(kCleanPictureBuilder, BuildCleanPictureLevel);
+  LevelBuilders::Register(kMakeUpBuilder, BuildMakeUpLevel);
+  LevelSolvers::Register(std::make_unique<PaintingSolver>());
+}
+
+}  // namespace painting
