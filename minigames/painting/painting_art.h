@@ -24,6 +24,9 @@ inline constexpr const char* kFoamStamp = "art/painting/foam_stamp.svg";
 inline constexpr const char* kSpongeStamp = "art/painting/sponge_stamp.svg";
 inline constexpr const char* kSponge = "art/painting/sponge.svg";
 inline constexpr const char* kPictureShadow = "art/painting/picture_shadow.svg";
+inline constexpr const char* kMirror = "art/painting/makeup/mirror.svg";
+inline constexpr const char* kRazor = "art/painting/shave/razor.svg";
+inline constexpr const char* kRazorTrail = "art/painting/shave/razor_trail.svg";
 inline constexpr const char* kPuff = "art/painting/powder_puff.svg";
 
 }  // namespace painting_art

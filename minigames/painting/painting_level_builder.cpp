@@ -117,6 +117,7 @@ engine::GameObject* BuildMakeUpLevel(const nlohmann::json& record, engine::Trans
   game->startPicture = painting_art::Shown(faceArt, size);
   game->goalLook = painting_art::Shown(goalArt, size);
   game->goalPicture = painting_art::Readable(goalArt);
+  AddSprite(picture.transform(), "Mirror", painting_art::Shown(painting_art::kMirror, size * 1.2f), kPictureOrder - 1);
   game->pictureMaterial = AddSprite(picture.transform(), "Face", nullptr, kPictureOrder).handle<engine::SpriteRenderer>();
   engine::SpriteRenderer& look = AddSprite(picture.transform(), "MakeUp", nullptr, kPictureOrder + 1);
   look.material = MaskMaterial(*game->renderTexture, engine::mask_property::kReveal);

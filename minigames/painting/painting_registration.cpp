@@ -6,13 +6,17 @@
 #include "game/seam/level_types.h"
 #include "minigames/painting/painting_level_builder.h"
 #include "minigames/painting/painting_solver.h"
+#include "minigames/painting/shave_level_builder.h"
+#include "minigames/painting/shave_solver.h"
 
 namespace painting {
 
 void RegisterPaintingLevels() {
   LevelBuilders::Register(kCleanPictureBuilder, BuildCleanPictureLevel);
   LevelBuilders::Register(kMakeUpBuilder, BuildMakeUpLevel);
+  LevelBuilders::Register(kShaveBuilder, BuildShaveLevel);
   LevelSolvers::Register(std::make_unique<PaintingSolver>());
+  LevelSolvers::Register(std::make_unique<ShaveSolver>());
 }
 
 }  // namespace painting

@@ -2,7 +2,8 @@
 // The painting level types at start-up.
 namespace painting {
 
-// Adds the "clean_picture" and "make_up" builders and their autoplay solver.
+// Adds the "clean_picture", "make_up" and "shave" builders and their
+// autoplay solvers.
 // Call once, before the level catalogue is loaded.
 void RegisterPaintingLevels();
 
