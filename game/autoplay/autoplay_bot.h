@@ -23,6 +23,7 @@ struct AutoplaySummary {
   int tier = 0;
   int islandVisits = 0;
   int coinsSpentOnIslands = 0;
+  int bonusLevels = 0;
   bool complete = false;
   std::string Describe() const;
 };
@@ -34,6 +35,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   double stuckAfterSeconds = 90;  // of game time on one sub-level
   int visitIslandsEvery = 0;      // levels between visits to the island scene (0: never)
   double maxIslandVisitSeconds = 30;
+  double bonusAcceptRate = 0.5;  // how often the bot takes the bonus offer
 
   void Awake() override;
   void Update() override;
@@ -65,6 +67,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool TapButtonNamed(const char* name);
   bool TapObject(engine::GameObject& button);
   bool TapCloseOf(engine::GameObject& popup);
+  bool TapChildNamed(engine::GameObject& popup, const char* name);
+  bool AnswerPopup(engine::GameObject& popup);
+  bool PlayBonusLevel();
   void Finish();
 
   std::deque<FingerEvent> queue_;
@@ -87,5 +92,8 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool levelEnded_ = false;
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;
+  bool bonusDecided_ = false;  // per level: whether the bot takes this level's bonus offer
+  bool bonusAccepted_ = false;
+  bool sawBonusVictory_ = false;
   AutoplaySummary summary_;
 };

@@ -27,6 +27,9 @@ inline constexpr const char* kPictureShadow = "art/painting/picture_shadow.svg";
 inline constexpr const char* kMirror = "art/painting/makeup/mirror.svg";
 inline constexpr const char* kRazor = "art/painting/shave/razor.svg";
 inline constexpr const char* kRazorTrail = "art/painting/shave/razor_trail.svg";
+inline constexpr const char* kHand = "art/painting/nails/hand.svg";
+inline constexpr const char* kPolishMask = "art/painting/nails/polish_mask.svg";
+inline constexpr const char* kPolishBrush = "art/painting/nails/polish_brush.svg";
 inline constexpr const char* kPuff = "art/painting/powder_puff.svg";
 
 }  // namespace painting_art
