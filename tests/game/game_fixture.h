@@ -23,12 +23,14 @@
 
 struct GameFixture : ::testing::Test {
   // rows: how many sub-levels each multi-level of the list has.
-  explicit GameFixture(std::vector<int> rows = {1, 3, 1, 2, 1, 1, 1, 1, 1, 1}) {
+  // adFillRate 0: no rewarded video is ever available.
+  explicit GameFixture(std::vector<int> rows = {1, 3, 1, 2, 1, 1, 1, 1, 1, 1}, double adFillRate = 1.0) {
     engine::Log::SetQuiet(true);
     engine::Prefs::Install(store.get());
     platform::PlatformOptions options;
     options.autoClose = true;
     options.adCountdownSeconds = 0.2;
+    options.adFillRate = adFillRate;
     services = std::make_unique<platform::PlatformServices>(options, store->Database());
     platform::PlatformServices::Install(*services);
     Gamemanager::LevelLost = 0;
