@@ -75,10 +75,16 @@ bool AutoplayBot::PlayBonusLevel() {
   }
   BonusLevelManager* bonus = BonusLevelManager::Instance;
   engine::GameObject* level = bonus ? bonus->bonusLevel() : nullptr;
+  if (level && playing_.get() == level && world().time().time() - playingSince_ > stuckAfterSeconds) {
+    engine::Log::Error("autoplay: stuck on the bonus level");
+    ++summary_.stuck;
+    Finish();
+  }
   if (!level || playing_.get() == level) return false;
   LevelSolver* solver = LevelSolvers::For(*level);
   if (!solver) return false;
   playing_ = level->handle();
+  playingSince_ = world().time().time();
   sawBonusVictory_ = false;
   solverRoutine_ = StartRoutine(solver->Play(playing_, *this, false));
   return false;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
 
 namespace painting {
 
@@ -14,7 +15,9 @@ inline constexpr const char* kCleanPictureBuilder = "clean_picture";
 inline constexpr const char* kMakeUpBuilder = "make_up";
 inline constexpr float kPictureSize = 8.0f;
 inline constexpr float kPictureY = -0.9f;
-inline constexpr int kPaintLayer = 9;  // only the picture listens for the brush
+// The picture casts its own ray for the brush and wants no pointer events:
+// on the ignore-raycast layer the pointer never picks it.
+inline constexpr int kPaintLayer = engine::kIgnoreRaycastLayer;
 inline constexpr int kStampPixels = 32;
 
 // Throw engine::ContentError for a bad record or drawing.

@@ -10,12 +10,22 @@
 
 namespace painting {
 
+bool PressTakenByInterface() {
+  static bool taken = false;
+  const engine::Input& input = engine::Input::Current();
+  if (input.GetMouseButtonDown()) {
+    const auto& covers = engine::Physics::Current().interfaceCovers;
+    taken = covers && covers(input.mousePosition());
+  }
+  return taken;
+}
+
 PictureTouch TouchPicture(const engine::Collider* picture, int layerMask) {
   const engine::Input& input = engine::Input::Current();
   engine::Camera* camera = engine::Camera::main();
   PictureTouch touch;
   const bool held = input.GetMouseButton() || input.touchCount() > 0;
-  if (!held || !camera) return touch;
+  if (!held || !camera || PressTakenByInterface()) return touch;
   const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()),
                                             std::numeric_limits<float>::infinity(), layerMask);
   if (!hit) return touch;

@@ -14,11 +14,16 @@ struct PictureTouch {
   enum class Kind {
     Painting,       // held, and the ray meets the picture first: paint at `pixel`
     OtherCollider,  // held, but something else is in the way: this tick does nothing
-    Lifted,         // nothing held, or the ray meets nothing: the stroke is over
+    Lifted,         // nothing held, the interface in the way, or the ray meets nothing: the stroke is over
   };
   Kind kind = Kind::Lifted;
   glm::ivec2 pixel{0};  // mask pixels, origin at the bottom-left
 };
+
+// A press that lands on the interface (a popup, a button) belongs to it for
+// the whole stroke: nothing is painted or shaved through it. The interface is
+// asked only on the frame of the press, so a held stroke costs nothing here.
+bool PressTakenByInterface();
 
 // Casts the main camera's ray through the pointer against the layers of
 // layerMask. The hit's texture coordinate becomes a mask pixel, truncated.

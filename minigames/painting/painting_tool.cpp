@@ -7,13 +7,15 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "game/seam/level_result.h"
+#include "minigames/painting/painting_surface.h"
 
 void PaintingTool::Update() {
   if (!look) return;
   const engine::Input& input = engine::Input::Current();
   engine::Camera* camera = engine::Camera::main();
   std::optional<engine::RaycastHit> hit;
-  if (camera && level && LevelResult::IsPlaying(*level) && (input.GetMouseButton() || input.touchCount() > 0))
+  if (camera && level && LevelResult::IsPlaying(*level) && (input.GetMouseButton() || input.touchCount() > 0) &&
+      !painting::PressTakenByInterface())
     hit = engine::Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()),
                                    std::numeric_limits<float>::infinity(), layerMask);
   const bool touching = hit && hit->collider == picture.get();

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/store/prefs.h"
 #include "game/seam/level_result.h"
+#include "minigames/painting/painting_surface.h"
 
 Shave* Shave::Instance = nullptr;
 
@@ -33,7 +34,9 @@ void Shave::Init(int winSteps) {
 void Shave::Update() {
   const engine::Input& input = engine::Input::Current();
   engine::Camera* camera = engine::Camera::main();
-  if (!input.GetMouseButton() || !camera || !LevelResult::IsPlaying(gameObject())) return;
+  if (!input.GetMouseButton() || !camera || !LevelResult::IsPlaying(gameObject()) ||
+      painting::PressTakenByInterface())
+    return;
   const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()));
   if (!hit || hit->collider->gameObject().layer() != kBeardLayer || Win) return;
   engine::Log::Info("SHAVE!!");
