@@ -255,6 +255,20 @@ TEST_F(MaskGames, WonMakeUpShowsTheWholeLookAndStopsListening) {
   EXPECT_EQ(flow->wins, 1);
 }
 
+TEST_F(MaskGames, AStrokeThatStartsOnTheInterfaceNeverPaints) {
+  CleanPictureMiniGame& game = Clean();
+  bool overButton = true;
+  engine::Physics::Current().interfaceCovers = [&](glm::vec2) { return overButton; };
+  const auto version = game.renderTexture->texture()->version();
+  Press({0, 0, 0});
+  overButton = false;  // the finger slides off the button onto the picture
+  MoveTo({1, 0, 0});
+  Release({1, 0, 0});
+  EXPECT_EQ(game.renderTexture->texture()->version(), version);
+  Press({0, 0, 0});
+  EXPECT_GT(game.renderTexture->texture()->version(), version) << "a press on the picture itself paints";
+}
+
 TEST_F(MaskGames, NothingIsPaintedOnceTheLevelIsOver) {
   CleanPictureMiniGame& game = Clean();
   flow->over = true;
