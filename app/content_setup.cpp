@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
+#include "game/bonus/bonus_level_data.h"
 #include "minigames/painting/painting_registration.h"
 #include "game/flow/test_level.h"
 #include "tools/content_check/content_check.h"
@@ -47,6 +48,7 @@ int CheckAllContent(const Options& options, std::ostream& report) {
   RegisterLevelTypes();
   try {
     LevelCatalogue::Load(ContentDir(options));
+    ReadNailDatas(ContentDir(options) / "bonus/nail_datas.json");
   } catch (const engine::ContentError& e) {
     report << e.what() << "\n";
     failures = 1;

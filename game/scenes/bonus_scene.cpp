@@ -1,6 +1,7 @@
 #include "game/scenes/bonus_scene.h"
 
-#include "engine/content/content_error.h"
+#include <stdexcept>
+
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -168,9 +169,9 @@ void BuildBonusScene() {
   BonusLevelData data;
   try {
     if (art::Installed()) data.NailDatas = ReadNailDatas(art::ContentDir() / "bonus/nail_datas.json");
-  } catch (const engine::ContentError& error) {
-    // Nothing to play: back to the level the player came from, with nothing lost.
-    engine::Log::Error(error.what());
+  } catch (const std::exception& error) {
+    // A broken look file or drawing: back to the level the player came from, with nothing lost.
+    engine::Log::Errorf("Bonus level: {}", error.what());
     engine::World::Current().LoadScene(Scenes::kParents);
     return;
   }

@@ -3,6 +3,10 @@
 // reward, and the same level waiting afterwards with no second offer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/content_error.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/store/prefs.h"
@@ -124,5 +128,40 @@ TEST(BonusLevelData, LevelsOneToFourUseEntriesZeroOneTwoZero) {
   for (int won = 0; won < 4; ++won) EXPECT_EQ(data.GetData(won).Nail1, marks[static_cast<std::size_t>(expected[won])]) << won;
   EXPECT_THROW(BonusLevelData{}.GetData(0), std::out_of_range);
 }
+
+}  // namespace
+
+namespace {
+
+// A broken look file names itself and the field; it is read before the bonus
+// scene is built, which then goes back to the gameplay scene instead.
+struct BrokenLooks {
+  const char* name;
+  const char* text;
+  const char* field;
+};
+
+class BrokenNailDatas : public testing::TestWithParam<BrokenLooks> {};
+
+TEST_P(BrokenNailDatas, NameTheFileAndTheField) {
+  const auto file = std::filesystem::temp_directory_path() / (std::string("nail_datas_") + GetParam().name + ".json");
+  { std::ofstream(file) << GetParam().text; }
+  try {
+    ReadNailDatas(file);
+    ADD_FAILURE() << "read a broken file";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.filename().string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(GetParam().field), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenNailDatas,
+    testing::Values(BrokenLooks{"NotJson", "{ nope", ""},
+                    BrokenLooks{"NoList", "{}", "NailDatas"},
+                    BrokenLooks{"EmptyList", R"({"NailDatas": []})", "NailDatas"},
+                    BrokenLooks{"MissingNail", R"({"NailDatas": [{"Nail1": "a.svg", "Nail2": "b.svg"}]})", "Nail3"}),
+    [](const auto& param) { return param.param.name; });
 
 }  // namespace
