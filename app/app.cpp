@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
+#include "minigames/painting/painting_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
@@ -95,6 +96,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
+  painting::PreloadPaintingLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
