@@ -5,12 +5,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_label.h"
 #include "minigames/painting/nail_brush.h"
 #include "minigames/painting/nail_game_manager.h"
 #include "minigames/painting/nail_layout.h"
 #include "game/art/game_art.h"
 #include "minigames/painting/painting_art.h"
+#include "minigames/painting/painting_scene_parts.h"
 
 namespace nails {
 namespace {
@@ -18,6 +18,7 @@ namespace {
 constexpr float kHandY = -1.6f;
 constexpr int kHandOrder = 10;
 constexpr int kFirstPolishOrder = 30;  // each nail its own order, so its mask touches only it
+constexpr float kInstructionsY = 5.4f;
 constexpr float kTouchMargin = 1.6f;    // the nail's collider is this much larger than the nail
 
 engine::SpritePtr Art(const char* path, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -57,26 +58,13 @@ engine::Handle<engine::SpriteRenderer> AddNail(engine::Transform& hand, int inde
   return polish->handle<engine::SpriteRenderer>();
 }
 
-void AddInstructions(engine::Transform& root) {
-  engine::GameObject* title = engine::GameObject::Create("Instructions", &root);
-  title->transform().SetLocalPosition({0, 5.4f, 0});
-  auto* label = title->AddComponent<engine::TextLabel>();
-  label->text = "Paint her nails!";
-  label->font = engine::FontFace::Title;
-  label->fontSize = 0.82f;
-  label->outlineWidth = 0.11f;
-  label->shadow = true;
-  label->maxWidth = 10.4f;
-  label->sortingOrder = kFirstPolishOrder + 20;
-}
-
 }  // namespace
 
 engine::Template NailGameTemplate() {
   return [](engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("NailGame", parent);
     auto* game = root->AddComponent<NailGameManager>();
-    AddInstructions(root->transform());
+    painting::AddInstructions(root->transform(), "Paint her nails!", kInstructionsY, kFirstPolishOrder + 20);
     engine::GameObject* hand = engine::GameObject::Create("Hand", &root->transform());
     hand->transform().SetLocalPosition({0, kHandY, 0});
     auto* look = hand->AddComponent<engine::SpriteRenderer>();

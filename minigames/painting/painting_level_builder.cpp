@@ -3,10 +3,10 @@
 #include "engine/content/content_error.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_label.h"
 #include "minigames/painting/clean_picture_mini_game.h"
 #include "minigames/painting/make_up_mini_game.h"
 #include "minigames/painting/painting_art.h"
+#include "minigames/painting/painting_scene_parts.h"
 #include "minigames/painting/painting_surface.h"
 #include "minigames/painting/painting_tool.h"
 
@@ -17,28 +17,6 @@ constexpr int kPictureOrder = 10;
 constexpr int kToolOrder = 20;
 constexpr float kInstructionsY = 5.3f;
 constexpr float kToolSize = 2.1f;
-
-engine::SpriteRenderer& AddSprite(engine::Transform& parent, const char* name, engine::SpritePtr sprite, int order) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->sortingOrder = order;
-  return *renderer;
-}
-
-void AddInstructions(engine::Transform& root, const std::string& text) {
-  engine::GameObject* title = engine::GameObject::Create("Instructions", &root);
-  title->SetTag("INSTRUCTIONS");
-  title->transform().SetLocalPosition({0, kInstructionsY, 0});
-  auto* label = title->AddComponent<engine::TextLabel>();
-  label->text = text;
-  label->font = engine::FontFace::Title;
-  label->fontSize = 0.82f;
-  label->outlineWidth = 0.11f;
-  label->shadow = true;
-  label->maxWidth = 10.4f;
-  label->sortingOrder = kToolOrder + 5;
-}
 
 // The square the finger paints: its collider reports where on the picture it is.
 engine::GameObject& AddPicture(engine::Transform& root) {
@@ -83,7 +61,7 @@ engine::GameObject* BuildCleanPictureLevel(const nlohmann::json& record, engine:
 
   engine::GameObject* root = engine::GameObject::Create("CleanPictureLevel", parent);
   auto* game = root->AddComponent<CleanPictureMiniGame>();
-  AddInstructions(root->transform(), record.value("instructions", "Clean the picture!"));
+  AddInstructions(root->transform(), record.value("instructions", "Clean the picture!"), kInstructionsY, kToolOrder + 5);
   engine::GameObject& picture = AddPicture(root->transform());
   game->renderTexture = std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::White(), "clean mask");
   game->startPicture = painting_art::Shown(pictureArt, size);
@@ -110,7 +88,7 @@ engine::GameObject* BuildMakeUpLevel(const nlohmann::json& record, engine::Trans
 
   engine::GameObject* root = engine::GameObject::Create("MakeUpLevel", parent);
   auto* game = root->AddComponent<MakeUpMiniGame>();
-  AddInstructions(root->transform(), record.value("instructions", "Do her make-up!"));
+  AddInstructions(root->transform(), record.value("instructions", "Do her make-up!"), kInstructionsY, kToolOrder + 5);
   engine::GameObject& picture = AddPicture(root->transform());
   game->renderTexture = std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Black(), "make-up mask");
   game->tempTexture = std::make_unique<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Clear(), "make-up temp");

@@ -4,9 +4,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_label.h"
 #include "minigames/painting/painting_art.h"
 #include "minigames/painting/painting_level_builder.h"
+#include "minigames/painting/painting_scene_parts.h"
 #include "minigames/painting/painting_tool.h"
 #include "minigames/painting/shave.h"
 
@@ -17,6 +17,7 @@ constexpr int kFaceOrder = 10;
 constexpr int kBeardOrder = 11;
 constexpr int kToolOrder = 20;
 constexpr float kDrawingPixels = 256;
+constexpr float kInstructionsY = 5.3f;
 constexpr glm::vec2 kRazorMark{1.15f, 0.62f};
 
 const std::filesystem::path kRecord = "shave level record";
@@ -53,28 +54,6 @@ engine::Template RazorMark() {
   };
 }
 
-engine::SpriteRenderer& AddSprite(engine::Transform& parent, const char* name, engine::SpritePtr sprite, int order) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = std::move(sprite);
-  renderer->sortingOrder = order;
-  return *renderer;
-}
-
-void AddInstructions(engine::Transform& root) {
-  engine::GameObject* title = engine::GameObject::Create("Instructions", &root);
-  title->SetTag("INSTRUCTIONS");
-  title->transform().SetLocalPosition({0, 5.3f, 0});
-  auto* label = title->AddComponent<engine::TextLabel>();
-  label->text = "Shave his beard!";
-  label->font = engine::FontFace::Title;
-  label->fontSize = 0.82f;
-  label->outlineWidth = 0.11f;
-  label->shadow = true;
-  label->maxWidth = 10.4f;
-  label->sortingOrder = kToolOrder + 5;
-}
-
 }  // namespace
 
 engine::GameObject* BuildShaveLevel(const nlohmann::json& record, engine::Transform* parent) {
@@ -92,7 +71,7 @@ engine::GameObject* BuildShaveLevel(const nlohmann::json& record, engine::Transf
   if (record.contains("levels") && record["levels"].is_array())
     for (const nlohmann::json& id : record["levels"]) shave->levels.push_back(id.is_string() ? id.get<std::string>() : "");
   root->AddComponent<ShaveLevel>()->WinSteps = winSteps;
-  AddInstructions(root->transform());
+  AddInstructions(root->transform(), "Shave his beard!", kInstructionsY, kToolOrder + 5);
 
   engine::GameObject* picture = engine::GameObject::Create("Picture", &root->transform());
   picture->transform().SetLocalPosition({0, kPictureY, 0});
