@@ -123,7 +123,8 @@ void Gamemanager::Start() {
   End = false;
   SetupInGameSublevels();
   if (RateUsManager* rate = RateUsManager::Instance()) rate->TryShowRateUs(level + 1);
-  world().StartAsync(StartAnalytics(), "Gamemanager.StartAnalytics");
+  // On the controller, so a scene reloaded within the delay ends it with the controller.
+  StartRoutine(StartAnalytics());
 }
 
 engine::Routine Gamemanager::StartAnalytics() {
