@@ -23,6 +23,7 @@
 #include "guess/guess_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/painting/painting_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
@@ -103,6 +104,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   guess::PreloadGuessLevels();
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
+  painting::PreloadPaintingLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

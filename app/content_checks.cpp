@@ -1,5 +1,7 @@
 #include "app/content_checks.h"
 
+#include "game/bonus/bonus_level_data.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -70,6 +72,11 @@ void CheckOptionalFiles(const fs::path& contentDir, Checker& check) {
     check.Add(tiers.error + " (the meter falls back to one plain tier)", true);
   const platform::RemoteConfig remote = platform::RemoteConfig::ReadFile(contentDir / "remote_config.json");
   for (const std::string& line : remote.problems()) check.Add(line, true);
+  try {
+    ReadNailDatas(contentDir / "bonus/nail_datas.json");
+  } catch (const engine::ContentError& e) {
+    check.Add(std::string(e.what()) + " (the bonus level goes back to the game)", true);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
 #include "guess/guess_registration.h"
+#include "minigames/painting/painting_registration.h"
 #include "game/flow/test_level.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -28,6 +29,7 @@ void RegisterLevelTypes() {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  painting::RegisterPaintingLevels();
 }
 
 }  // namespace

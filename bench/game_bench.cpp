@@ -6,6 +6,9 @@
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
 #include "guess/guess_registration.h"
+#include "minigames/painting/painting_registration.h"
+#include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
@@ -22,6 +25,9 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   test_level::Register();
   faces::RegisterFamilyLevels();
   guess::RegisterGuessLevels();
+  minigames::RegisterPathLevels();
+  minigames::RegisterPhysicsLevels();
+  painting::RegisterPaintingLevels();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
   world->screen().Resize(540, 960);
@@ -33,6 +39,9 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
   guess::PreloadGuessLevels();
+  minigames::PreloadPathLevels();
+  minigames::PreloadPhysicsLevels();
+  painting::PreloadPaintingLevels();
   RegisterGameScenes(*world);
   BuildRunServices();
   services->publisher().Initialize();

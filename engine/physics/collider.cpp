@@ -88,6 +88,14 @@ void BoxCollider::WorldBounds(glm::vec3& mn, glm::vec3& mx) const {
   }
 }
 
+glm::vec2 MeshCollider::TextureCoordAt(std::size_t firstIndex, float u, float v) const {
+  if (uv.size() < vertices.size()) return {u, v};
+  const glm::vec2 a = uv[static_cast<std::size_t>(triangles[firstIndex])];
+  const glm::vec2 b = uv[static_cast<std::size_t>(triangles[firstIndex + 1])];
+  const glm::vec2 c = uv[static_cast<std::size_t>(triangles[firstIndex + 2])];
+  return a * (1 - u - v) + b * u + c * v;
+}
+
 std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistance) const {
   const glm::mat4 toWorld = transform().localToWorld();
   std::optional<RaycastHit> best;
@@ -113,10 +121,17 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
     hit.point = ray.GetPoint(t);
     hit.normal = glm::normalize(glm::cross(e1, e2));
     hit.distance = t;
-    hit.textureCoord = {u, v};
+    hit.textureCoord = TextureCoordAt(i, u, v);
     best = hit;
   }
   return best;
+}
+
+void MeshCollider::SetQuad(glm::vec2 size) {
+  const glm::vec2 h = size * 0.5f;
+  vertices = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+  uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  triangles = {0, 1, 2, 0, 2, 3};
 }
 
 void MeshCollider::WorldBounds(glm::vec3& mn, glm::vec3& mx) const {

@@ -52,9 +52,19 @@ class MeshCollider : public Collider {
  public:
   std::vector<glm::vec3> vertices;
   std::vector<int> triangles;  // three indices per triangle
+  // One texture coordinate per vertex (v = 0 at the bottom). A hit reports
+  // them interpolated; without them it reports the triangle's own (u, v).
+  std::vector<glm::vec2> uv;
 
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;
   void WorldBounds(glm::vec3& min, glm::vec3& max) const override;
+
+  // A flat rectangle of size world units centred on the object, facing the
+  // camera, with uvs 0..1 from its bottom-left corner: a picture to paint on.
+  void SetQuad(glm::vec2 size);
+
+ private:
+  glm::vec2 TextureCoordAt(std::size_t firstIndex, float u, float v) const;
 };
 
 }  // namespace engine

@@ -29,10 +29,14 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   return hits;
 }
 
+// The nearest hit only: no list, so a ray cast every frame allocates nothing.
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-  auto hits = RaycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  std::optional<RaycastHit> nearest;
+  for (Collider* c : Current().colliders_) {
+    if (!c->isActiveAndEnabled() || !((1 << c->gameObject().layer()) & layerMask)) continue;
+    if (auto hit = c->Raycast(ray, maxDistance); hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+  }
+  return nearest;
 }
 
 GameObject* Physics::ObjectUnderPointer(glm::vec2 screen) const {

@@ -10,9 +10,11 @@
 //                   the full sprite tinted "_EmptyColor"). The line sits at
 //                   _StartFillPositionY + _MeshHeight * _FillAmount (world y).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/camera.h"
 #include "engine/render/sprite.h"
@@ -23,6 +25,7 @@ class Material {
  public:
   static constexpr std::string_view kDefaultShader = "Sprites/Default";
   static constexpr std::string_view kFillShader = "Parents/Fill";
+  static constexpr std::string_view kMaskShader = "Parents/Mask";
 
   explicit Material(std::string shader = std::string(kDefaultShader)) : shader_(std::move(shader)) {}
 
@@ -50,11 +53,19 @@ class Material {
   SpritePtr GetSprite(int id) const;
   SpritePtr GetSprite(std::string_view name) const { return GetSprite(PropertyToID(name)); }
 
+  // Under the mask look: the picture to draw for `sprite`, whose texture must
+  // keep its pixels (otherwise the sprite comes back as it is).
+  SpritePtr MaskedSprite(const SpritePtr& sprite) const;
+
  private:
+  struct MaskedCache;
+  void Compose(const Sprite& sprite, const Texture& mask, bool reveal) const;
+
   std::string shader_;
   std::unordered_map<int, float> floats_;
   std::unordered_map<int, Color> colors_;
   std::unordered_map<int, SpritePtr> sprites_;
+  mutable std::shared_ptr<MaskedCache> masked_;
 };
 
 // The fill look's property ids.
@@ -65,5 +76,13 @@ inline const int kFillAmount = Material::PropertyToID("_FillAmount");
 inline const int kEmptyTex = Material::PropertyToID("_EmptyTex");
 inline const int kEmptyColor = Material::PropertyToID("_EmptyColor");
 }  // namespace fill_property
+
+// The mask look's property ids.
+namespace mask_property {
+inline const int kMaskTex = Material::PropertyToID("_MaskTex");
+inline const int kMaskMode = Material::PropertyToID("_MaskMode");
+inline constexpr float kDirt = 0;
+inline constexpr float kReveal = 1;
+}  // namespace mask_property
 
 }  // namespace engine

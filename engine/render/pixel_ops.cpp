@@ -31,6 +31,26 @@ void BlendImage(PixelView dst, const RgbaImage& src, int x, int y, Color tint) {
   }
 }
 
+void BlendImage(PixelView dst, ConstPixelView src, int x, int y) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(dst.width, x + src.width), y1 = std::min(dst.height, y + src.height);
+  for (int py = y0; py < y1; ++py) {
+    const std::uint8_t* s = src.at(x0 - x, py - y);
+    std::uint8_t* d = dst.at(x0, py);
+    for (int px = x0; px < x1; ++px, s += 4, d += 4) {
+      const unsigned sa = s[3];
+      if (sa == 0) continue;
+      if (d[3] == 255) {
+        // Over an opaque pixel the result stays opaque: a rounded lerp per channel.
+        for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * (255 - sa) + 127) / 255);
+        continue;
+      }
+      const float c[4] = {s[0] / 255.f, s[1] / 255.f, s[2] / 255.f, sa / 255.f};
+      BlendPixel(d, c);
+    }
+  }
+}
+
 namespace {
 // Average of src over a box of source pixels (premultiplied, then back).
 void SampleBox(const RgbaImage& src, float sx0, float sy0, float sx1, float sy1, float out[4]) {

@@ -20,6 +20,16 @@ struct PixelView {
   }
 };
 
+// The same, read-only.
+struct ConstPixelView {
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* data = nullptr;
+  const std::uint8_t* at(int x, int y) const {
+    return data + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  }
+};
+
 struct RgbaImage {
   int width = 0;
   int height = 0;
@@ -32,6 +42,7 @@ struct RgbaImage {
     return pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   }
   PixelView view() { return {width, height, pixels.data()}; }
+  ConstPixelView view() const { return {width, height, pixels.data()}; }
 };
 
 // Puts one straight-alpha colour over a destination pixel.
@@ -40,6 +51,9 @@ void BlendPixel(std::uint8_t* dst, const float src[4]);
 // Draws src over dst with its top-left at (x, y), colour multiplied by tint.
 // Parts outside dst are skipped.
 void BlendImage(PixelView dst, const RgbaImage& src, int x, int y, Color tint = Color::White());
+// Unscaled and untinted, as a painting canvas is stamped every frame: onto
+// opaque pixels this is integer work only.
+void BlendImage(PixelView dst, ConstPixelView src, int x, int y);
 
 // Draws src scaled into the rect (x, y, w, h) of dst (top-left origin, pixel
 // units, fractional allowed), averaging source pixels when shrinking so small

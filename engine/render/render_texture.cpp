@@ -63,6 +63,22 @@ void RenderTexture::StampLine(const RgbaImage& brush, glm::vec2 a, glm::vec2 b, 
   }
 }
 
+void RenderTexture::StampPixels(ConstPixelView picture, int pixelX, int pixelY) {
+  const int left = pixelX - picture.width / 2;
+  const int top = height() - pixelY - picture.height / 2;
+  BlendImage(Edit(), picture, left, top);
+}
+
+void RenderTexture::ReadPixels(RenderTexture& into) const {
+  const int w = std::min(width(), into.width()), h = std::min(height(), into.height());
+  const PixelView target = into.Edit();
+  // Both keep rows from the top; the read rect starts at the bottom-left.
+  for (int row = 0; row < h; ++row) {
+    const std::uint8_t* from = Read(0, height() - 1 - row);
+    std::copy_n(from, static_cast<std::size_t>(w) * 4, target.at(0, into.height() - 1 - row));
+  }
+}
+
 float RenderTexture::CoveredFraction(float alphaThreshold) const {
   const auto threshold = static_cast<unsigned>(std::lround(std::clamp(alphaThreshold, 0.f, 1.f) * 255.f));
   std::size_t covered = 0;

@@ -34,6 +34,21 @@ class RenderTexture {
   void StampLine(const RgbaImage& brush, glm::vec2 a, glm::vec2 b, glm::vec2 size, float spacing,
                  Color tint = Color::White());
 
+  // Draws a picture unscaled over the canvas the way immediate-mode texture
+  // drawing does under a pixel projection with y down: its rect's left edge
+  // is pixelX - width / 2 and its top edge height() - pixelY - height / 2,
+  // the halvings whole-number divisions. So a picture the canvas's size
+  // stamped at its centre covers it exactly.
+  void StampPixels(ConstPixelView picture, int pixelX, int pixelY);
+  void StampPixels(const RgbaImage& picture, int pixelX, int pixelY) { StampPixels(picture.view(), pixelX, pixelY); }
+  void StampPixels(const RenderTexture& picture, int pixelX, int pixelY) { StampPixels(picture.view(), pixelX, pixelY); }
+
+  // Reads the canvas back: copies its pixels into `into` at (0, 0), as much
+  // as fits. No allocation.
+  void ReadPixels(RenderTexture& into) const;
+
+  ConstPixelView view() const { return {width(), height(), texture_->pixels().data()}; }
+
   // Share of pixels whose alpha is at least the threshold (how much is painted).
   float CoveredFraction(float alphaThreshold = 0.5f) const;
 

@@ -103,6 +103,12 @@ TextureDraw CropFromBottom(TextureDraw draw, float fraction) {
 void SpriteRenderer::Submit(RenderContext& context) {
   if (!sprite || !sprite->texture) return;
   const DrawKey key = MakeKey(context);
+  if (material && material->shader() == Material::kMaskShader) {
+    TextureDraw draw = PlaceSprite(*material->MaskedSprite(sprite), transform(), context, flipX, flipY);
+    draw.tint = color;
+    context.list.AddTexture(key, draw);
+    return;
+  }
   if (!material || material->shader() != Material::kFillShader) {
     context.list.AddTexture(key, MakeQuad(context));
     return;

@@ -9,18 +9,23 @@
 #include "engine/random/random.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/flow/gamemanager.h"
+#include "game/seam/scene_names.h"
 #include "meta/island/main_meta_controller.h"
 #include "platform/platform_services.h"
 #include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
+#include "ui/popups/bonus_level_popup.h"
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/in_game_screen.h"
+#include "ui/screens/victory_bonus_screen.h"
 #include "ui/screens/victory_screen.h"
 
 std::string AutoplaySummary::Describe() const {
   return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}; "
-                     "island visits {}, coins spent there {}",
-                     won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands);
+                     "island visits {}, coins spent there {}; bonus levels {}",
+                     won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands, bonusLevels);
 }
 
 void AutoplayBot::Awake() {
@@ -82,17 +87,60 @@ void AutoplayBot::FeedInput(engine::Input& input) {
   }
 }
 
-bool AutoplayBot::TapCloseOf(engine::GameObject& popup) {
-  // Popups close from their red X, named "Close" by the interface kit.
+bool AutoplayBot::AnswerPopup(engine::GameObject& popup) {
+  // The bonus offer is taken now and then; it costs a video, then the bonus scene plays.
+  if (BonusLevelPopup::instance.get() && &popup == &BonusLevelPopup::instance->gameObject()) {
+    if (!bonusDecided_) {
+      bonusDecided_ = true;
+      bonusAccepted_ = engine::Random::value() < bonusAcceptRate;
+    }
+    if (bonusAccepted_ && TapChildNamed(popup, "Button Play")) return true;
+  }
+  return TapCloseOf(popup);
+}
+
+// In the bonus scene: the nails, then the bonus victory window's way back.
+bool AutoplayBot::PlayBonusLevel() {
+  VictoryBonusScreen* victory = VictoryBonusScreen::instance.get();
+  if (victory && WindowManager::instance.get() && WindowManager::instance->currentScreen == victory) {
+    if (!sawBonusVictory_) {
+      sawBonusVictory_ = true;
+      ++summary_.bonusLevels;
+      nextTapAt_ = world().time().unscaledTime() + 1.5;
+      return false;
+    }
+    return TapButtonNamed("ContinueButton");
+  }
+  BonusLevelManager* bonus = BonusLevelManager::Instance;
+  engine::GameObject* level = bonus ? bonus->bonusLevel() : nullptr;
+  if (level && playing_.get() == level && world().time().time() - playingSince_ > stuckAfterSeconds) {
+    engine::Log::Error("autoplay: stuck on the bonus level");
+    ++summary_.stuck;
+    Finish();
+  }
+  if (!level || playing_.get() == level) return false;
+  LevelSolver* solver = LevelSolvers::For(*level);
+  if (!solver) return false;
+  playing_ = level->handle();
+  playingSince_ = world().time().time();
+  sawBonusVictory_ = false;
+  solverRoutine_ = StartRoutine(solver->Play(playing_, *this, false));
+  return false;
+}
+
+bool AutoplayBot::TapChildNamed(engine::GameObject& popup, const char* name) {
   std::vector<engine::GameObject*> stack{&popup};
   while (!stack.empty()) {
     engine::GameObject* o = stack.back();
     stack.pop_back();
-    if (o->name() == "Close" && o->activeInHierarchy()) return TapObject(*o);
+    if (o->name() == name && o->activeInHierarchy()) return TapObject(*o);
     for (engine::Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
   }
   return false;
 }
+
+// Popups close from their red X, named "Close" by the interface kit.
+bool AutoplayBot::TapCloseOf(engine::GameObject& popup) { return TapChildNamed(popup, "Close"); }
 
 bool AutoplayBot::TapButtonNamed(const char* name) {
   engine::GameObject* button = world().Find(name);
@@ -178,7 +226,9 @@ void AutoplayBot::AnswerScreens() {
   UiWindow* current = windows ? windows->currentScreen : nullptr;
   bool tapped = false;
   if (PopupManager* popups = PopupManager::Instance(); popups && popups->currentPopup) {
-    tapped = TapCloseOf(popups->currentPopup->gameObject());
+    tapped = AnswerPopup(popups->currentPopup->gameObject());
+  } else if (world().activeSceneName() == Scenes::kBonus) {
+    tapped = PlayBonusLevel();
   } else if (current && current == VictoryScreen::instance.get() && current->gameObject().activeSelf()) {
     if (!sawVictory_) {
       // Watch the coins land and the meter fill, as a player would.
@@ -285,6 +335,7 @@ void AutoplayBot::Update() {
     levelEnded_ = false;
     sawVictory_ = false;
     sawFail_ = false;
+    bonusDecided_ = false;
     triedSkip_ = false;
     triedBoost_ = false;
     if (soak && !checker_) StartSoak();

@@ -28,6 +28,7 @@ struct AutoplaySummary {
   int tier = 0;
   int islandVisits = 0;
   int coinsSpentOnIslands = 0;
+  int bonusLevels = 0;
   bool complete = false;
   std::string Describe() const;
 };
@@ -48,6 +49,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   std::optional<soak::Reported> reportedBeforeKill;
 
   ~AutoplayBot() override;
+  double bonusAcceptRate = 0.5;  // how often the bot takes the bonus offer
 
   void Awake() override;
   void Update() override;
@@ -79,6 +81,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool TapButtonNamed(const char* name);
   bool TapObject(engine::GameObject& button);
   bool TapCloseOf(engine::GameObject& popup);
+  bool TapChildNamed(engine::GameObject& popup, const char* name);
+  bool AnswerPopup(engine::GameObject& popup);
+  bool PlayBonusLevel();
   void Finish();
   void StartSoak();
   void CheckAfterLevel();
@@ -104,6 +109,9 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool levelEnded_ = false;
   engine::Handle<Gamemanager> lastManager_;
   bool sawFail_ = false;
+  bool bonusDecided_ = false;  // per level: whether the bot takes this level's bonus offer
+  bool bonusAccepted_ = false;
+  bool sawBonusVictory_ = false;
   AutoplaySummary summary_;
   std::unique_ptr<soak::SoakChecker> checker_;
   bool triedSkip_ = false;

@@ -43,10 +43,10 @@ void SoakChecker::Start(const std::optional<Reported>& beforeKill, int reward, i
   if (!engine::Prefs::Store().IsPersistent()) Violation("the store did not open as a file");
   if (beforeKill) {
     const Reported& r = *beforeKill;
-    const int gained = start_.Total() - r.total;
+    const int gained = start_.Earned() - r.total;
     if (start_.showLevel < r.showLevel) Violation(fmt::format("show_level went back from {} to {}", r.showLevel, start_.showLevel));
     if (start_.showLevel > r.showLevel + 1) Violation(fmt::format("show_level jumped from {} to {}", r.showLevel, start_.showLevel));
-    if (gained != 0 && gained != reward) Violation(fmt::format("coins changed by {} over a kill (total {} -> {})", gained, r.total, start_.Total()));
+    if (gained != 0 && gained != reward) Violation(fmt::format("coins changed by {} over a kill (total {} -> {})", gained, r.total, start_.Earned()));
     if (gained == reward && start_.showLevel != r.showLevel + 1) Violation("a win's coins were kept without its level");
     if (everyLevelPays && gained != reward * (start_.showLevel - r.showLevel))
       Violation(fmt::format("show_level went from {} to {} over a kill but the coins by {}", r.showLevel, start_.showLevel, gained));
@@ -55,17 +55,17 @@ void SoakChecker::Start(const std::optional<Reported>& beforeKill, int reward, i
   CheckStore(start_, reward, tiers, variant);
   // The figures this run starts from are what the next start is checked against, should this
   // run be killed before it finishes a level.
-  Print(fmt::format("soak: started {} report={};{};{};{}", start_.Describe(), start_.showLevel, start_.Total(),
+  Print(fmt::format("soak: started {} report={};{};{};{}", start_.Describe(), start_.showLevel, start_.Earned(),
                     start_.lastEvent, start_.lastEventId));
 }
 
 void SoakChecker::CheckStore(const Ledger& now, int reward, int tiers, int variant) {
   ++checks_;
   // From a fresh store every coin came from a won level.
-  if (reward > 0 && (now.Total() % reward != 0 || now.Total() / reward > now.showLevel))
-    Violation(fmt::format("coins earned {} are not a reward of {} per won level ({} levels)", now.Total(), reward, now.showLevel));
-  if (everyLevelPays && now.Total() != reward * now.showLevel)
-    Violation(fmt::format("coins earned {} after {} levels of {} each", now.Total(), now.showLevel, reward));
+  if (reward > 0 && (now.Earned() % reward != 0 || now.Earned() / reward > now.showLevel))
+    Violation(fmt::format("coins earned {} are not a reward of {} per won level ({} levels)", now.Earned(), reward, now.showLevel));
+  if (everyLevelPays && now.Earned() != reward * now.showLevel)
+    Violation(fmt::format("coins earned {} after {} levels of {} each", now.Earned(), now.showLevel, reward));
   for (const std::string& problem : RangeProblems(islands_, variant, tiers)) Violation(problem);
   if (errorLines_ > errorLinesReported_) {
     Violation(fmt::format("{} error line(s) logged", errorLines_ - errorLinesReported_));
@@ -77,10 +77,10 @@ void SoakChecker::AfterLevel(int finished, int won, int reward, int tiers, int v
   const Ledger now = ReadLedger(islands_);
   if (now.showLevel - start_.showLevel != finished)
     Violation(fmt::format("show_level is {} after {} finished levels from {}", now.showLevel, finished, start_.showLevel));
-  if (now.Total() - start_.Total() != reward * won)
-    Violation(fmt::format("coins earned went from {} to {} over {} won levels", start_.Total(), now.Total(), won));
+  if (now.Earned() - start_.Earned() != reward * won)
+    Violation(fmt::format("coins earned went from {} to {} over {} won levels", start_.Earned(), now.Earned(), won));
   CheckStore(now, reward, tiers, variant);
-  Print(fmt::format("soak: level {} {} report={};{};{};{}", finished, now.Describe(), now.showLevel, now.Total(),
+  Print(fmt::format("soak: level {} {} report={};{};{};{}", finished, now.Describe(), now.showLevel, now.Earned(),
                     now.lastEvent, now.lastEventId));
 }
 

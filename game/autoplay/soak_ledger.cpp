@@ -56,6 +56,7 @@ Ledger ReadLedger(const island::IslandCatalogue& islands) {
   ledger.showLevel = Prefs::GetInt("show_level");
   ledger.multiLevel = Prefs::GetInt("multi_level");
   ledger.coins = Prefs::GetInt("COINS");
+  ledger.bonusWins = Prefs::GetInt("NailBonusGame");
   for (const island::IslandData& island : islands.islands) ledger.islandSpent += Spent(island);
   try {
     engine::Statement last = Prefs::Store().Database().Prepare(

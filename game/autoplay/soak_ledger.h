@@ -24,7 +24,11 @@ struct Ledger {
   std::string lastEventId;
 
   // Coins earned so far by this store: what is in the wallet plus what went into islands.
+  int bonusWins = 0;         // "NailBonusGame": each bonus win pays kBonusCoins
+  static constexpr int kBonusCoins = 500;
   int Total() const { return coins + islandSpent; }
+  // What the levels paid: the bonus levels' coins set apart.
+  int Earned() const { return Total() - kBonusCoins * bonusWins; }
   // "show_level=3 multi_level=3 coins=400 spent=200 event=17:Level:Start:4:0"
   std::string Describe() const;
 };

@@ -173,8 +173,6 @@ void Gamemanager::ShowBonusLevel() {
   const int n = level + 1;
   const bool due = bonusLevelFrequency == 0 ? n == 0 : n % bonusLevelFrequency == 0;
   if (!due || RestartedLevel || PlayedBonuLevel) return;
-  // The offer costs a video: never make it when there is no bonus level to play.
-  if (!world().HasScene(Scenes::kBonus)) return;
   if (PopupManager* popups = PopupManager::Instance(); popups && BonusLevelPopup::instance)
     popups->AddPopupToQueue(BonusLevelPopup::instance.get());
 }

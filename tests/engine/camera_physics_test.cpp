@@ -66,6 +66,24 @@ TEST_F(CameraPhysicsTest, RaycastHitsTheNearestBoxOnAllowedLayersWithItsTextureC
   EXPECT_EQ(&afterHide->collider->gameObject(), behind);
 }
 
+TEST_F(CameraPhysicsTest, AMeshHitReportsItsInterpolatedTextureCoordinate) {
+  GameObject* picture = world.CreateObject("picture");
+  picture->transform().SetPosition({1, -1, 0});
+  auto* mesh = picture->AddComponent<MeshCollider>();
+  mesh->SetQuad({8, 4});
+  // Across the quad's width (0..8) and height (0..4) from its bottom-left corner at (-3, -3).
+  for (const glm::vec3 at : {glm::vec3(-1, -2, 0), glm::vec3(4, 0.5f, 0), glm::vec3(-2.9f, 0.9f, 0)}) {
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(camera->WorldToScreenPoint(at)));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->textureCoord.x, (at.x + 3) / 8, 1e-3);
+    EXPECT_NEAR(hit->textureCoord.y, (at.y + 3) / 4, 1e-3);
+  }
+  mesh->uv.clear();  // without uvs the triangle's own coordinates come back
+  const auto bare = Physics::Raycast(camera->ScreenPointToRay(camera->WorldToScreenPoint({4, -2.5f, 0})));
+  ASSERT_TRUE(bare);
+  EXPECT_LE(bare->textureCoord.x + bare->textureCoord.y, 1.0f + 1e-4f);
+}
+
 TEST_F(CameraPhysicsTest, RotatedBoxIsHitInItsOwnFrame) {
   GameObject* o = world.CreateObject("tilted");
   o->transform().SetLocalEulerAngles({0, 0, 45});

@@ -92,14 +92,24 @@ TEST(LevelWrapTest, AfterOnePassEntriesOneToNineRepeat) {
   EXPECT_THROW(Gamemanager::WrapLevel(1, 1), std::out_of_range);
 }
 
-TEST_F(LevelFlowTest, NoBonusIsOfferedWhileTheGameHasNoBonusLevelToLoad) {
-  Prefs::SetInt("multi_level", 4);
+struct OfferCase {
+  int level;  // multi-level index
+  bool offered;
+};
+
+class BonusOfferTest : public LevelFlowTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(BonusOfferTest, ComesEveryFifthLevel) {
+  Prefs::SetInt("multi_level", GetParam().level);
   LoadGame();
-  EXPECT_FALSE(BonusQueued());
+  EXPECT_EQ(BonusQueued(), GetParam().offered);
 }
 
+INSTANTIATE_TEST_SUITE_P(DefaultFrequency, BonusOfferTest,
+                         testing::Values(OfferCase{0, false}, OfferCase{3, false}, OfferCase{4, true},
+                                         OfferCase{5, false}, OfferCase{9, true}));
+
 TEST_F(LevelFlowTest, TheBonusOfferComesOnTheFifthLevelButNotAfterARestartOrItsBonus) {
-  world->RegisterScene(Scenes::kBonus, [] {});
   Prefs::SetInt("multi_level", 4);
   LoadGame();
   EXPECT_TRUE(BonusQueued());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/sdl/software_target.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "tests/render/render_test_support.h"
 
@@ -69,6 +70,116 @@ TEST(RenderTexture, ChangesReachTheDeviceOnTheNextDraw) {
   canvas.Fill(Color::Hex(0x00ff00));
   EXPECT_EQ(centre(), Color::Hex(0x00ff00));
   EXPECT_EQ(target.device().Upload(*canvas.texture()), uploaded) << "updated in place, not remade";
+}
+
+// A stamp drawn unscaled: its rect's left edge is x - width / 2 and its top
+// edge height - y - height / 2 (rows counted down), the halvings whole-number
+// divisions, so an odd stamp's extra row lands below the point.
+struct StampCase {
+  const char* name;
+  int stampSize;
+  glm::ivec2 at;           // canvas pixels from the bottom-left
+  glm::ivec2 firstCovered;  // the stamp's bottom-left pixel on the canvas
+};
+
+class StampPixels : public testing::TestWithParam<StampCase> {};
+
+TEST_P(StampPixels, LandsOnTheRectOfTheHalvedSize) {
+  const StampCase& c = GetParam();
+  RenderTexture canvas(16, 16, Color::White());
+  RgbaImage stamp(c.stampSize, c.stampSize);
+  for (std::size_t i = 0; i < stamp.pixels.size(); i += 4) stamp.pixels[i + 3] = 255;  // opaque black
+  canvas.StampPixels(stamp, c.at.x, c.at.y);
+  int covered = 0;
+  glm::ivec2 lowest{99, 99};
+  for (int x = 0; x < 16; ++x)
+    for (int y = 0; y < 16; ++y)
+      if (canvas.GetPixel(x, y) == Color::Black()) {
+        ++covered;
+        lowest = glm::min(lowest, glm::ivec2(x, y));
+      }
+  const int inside = std::min(16, c.firstCovered.x + c.stampSize) - std::max(0, c.firstCovered.x);
+  const int high = std::min(16, c.firstCovered.y + c.stampSize) - std::max(0, c.firstCovered.y);
+  EXPECT_EQ(covered, inside * high);
+  EXPECT_EQ(lowest, glm::max(c.firstCovered, glm::ivec2(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, StampPixels,
+                         testing::Values(StampCase{"WholeCanvasAtItsCentre", 16, {8, 8}, {0, 0}},
+                                         StampCase{"EvenStamp", 4, {5, 5}, {3, 3}},
+                                         StampCase{"OddStampKeepsItsExtraRowBelow", 5, {5, 5}, {3, 2}},
+                                         StampCase{"OverTheEdgeIsClipped", 4, {0, 15}, {-2, 13}}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(RenderTexture, AHalfTransparentStampBlendsOverOpaquePaint) {
+  RenderTexture canvas(4, 4, Color::White());
+  RgbaImage stamp(2, 2);
+  for (std::size_t i = 0; i < stamp.pixels.size(); i += 4) stamp.pixels[i + 3] = 128;
+  canvas.StampPixels(stamp, 2, 2);
+  EXPECT_NEAR(canvas.GetPixel(2, 2).r, 0.5f, 0.01f);
+  EXPECT_EQ(canvas.GetPixel(2, 2).a, 1.f);
+  EXPECT_EQ(canvas.GetPixel(0, 0), Color::White());
+}
+
+TEST(RenderTexture, ReadingBackCopiesEveryPixelTheRightWayUp) {
+  RenderTexture canvas(8, 8, Color::Black());
+  canvas.SetPixel(1, 6, Color::Hex(0xff0000));
+  RenderTexture copy(8, 8, Color::Clear());
+  const auto before = copy.texture()->version();
+  canvas.ReadPixels(copy);
+  EXPECT_EQ(copy.GetPixel(1, 6), Color::Hex(0xff0000));
+  EXPECT_EQ(copy.GetPixel(6, 1), Color::Black());
+  EXPECT_GT(copy.texture()->version(), before);
+}
+
+// The mask look: dirt shows until its mask pixel is rubbed black; a goal
+// shows where its mask pixel is painted white. Composed again only when the
+// mask changed.
+struct MaskLookCase {
+  const char* name;
+  float mode;
+  Color maskPixel;
+  bool shows;
+};
+
+class MaskLook : public testing::TestWithParam<MaskLookCase> {};
+
+TEST_P(MaskLook, ShowsTheSpriteWhereTheMaskSaysSo) {
+  const MaskLookCase& c = GetParam();
+  auto picture = Texture::Create(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+  const SpritePtr sprite = Sprite::FromTexture(picture, 4);
+  RenderTexture mask(4, 4, c.maskPixel);
+  Material material{std::string(Material::kMaskShader)};
+  material.SetSprite(mask_property::kMaskTex, mask.MakeSprite(4));
+  material.SetFloat(mask_property::kMaskMode, c.mode);
+  const SpritePtr shown = material.MaskedSprite(sprite);
+  ASSERT_NE(shown, sprite);
+  EXPECT_EQ(shown->texture->pixels()[3], c.shows ? 255 : 0);
+  EXPECT_EQ(shown->texture->pixels()[0], 255) << "the sprite's own colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MaskLook,
+                         testing::Values(MaskLookCase{"DirtStays", mask_property::kDirt, Color::Hex(0x9c7650), true},
+                                         MaskLookCase{"DirtRubbedBlackIsGone", mask_property::kDirt, Color::Black(), false},
+                                         MaskLookCase{"GoalUnpaintedIsHidden", mask_property::kReveal, Color::Black(), false},
+                                         MaskLookCase{"GoalPaintedWhiteShows", mask_property::kReveal, Color::White(), true}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(MaskLook, IsComposedAgainOnlyAfterTheMaskChanged) {
+  auto picture = Texture::Create(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+  const SpritePtr sprite = Sprite::FromTexture(picture, 8);
+  RenderTexture mask(8, 8, Color::Black());
+  Material material{std::string(Material::kMaskShader)};
+  material.SetSprite(mask_property::kMaskTex, mask.MakeSprite(8));
+  material.SetFloat(mask_property::kMaskMode, mask_property::kReveal);
+  const SpritePtr first = material.MaskedSprite(sprite);
+  const auto version = first->texture->version();
+  EXPECT_EQ(material.MaskedSprite(sprite), first);
+  EXPECT_EQ(first->texture->version(), version) << "an unchanged mask is not composed again";
+  mask.Fill(Color::White());
+  EXPECT_EQ(material.MaskedSprite(sprite), first) << "the same sprite, repainted";
+  EXPECT_GT(first->texture->version(), version);
+  EXPECT_EQ(first->texture->pixels()[3], 255);
 }
 
 }  // namespace
