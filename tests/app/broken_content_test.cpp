@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -84,11 +86,10 @@ std::string ReadText(const fs::path& file) {
 class BrokenContentFiles : public ::testing::TestWithParam<BrokenFile> {
  protected:
   void SetUp() override {
-    // Both tests of a case may run at once: each has its own folder.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root_ = fs::temp_directory_path() / ("broken_content_" + test.substr(0, test.find('/')) + "_" + GetParam().name);
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    // A folder of its own: the machine's temporary folder is shared with other runs.
+    std::string pattern = (fs::temp_directory_path() / ("broken_content_" + std::string(GetParam().name) + "_XXXXXX")).string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     fs::copy(PARENTS_CONTENT_DIR, root_ / "content", fs::copy_options::recursive);
     const fs::path file = root_ / "content" / GetParam().file;
     const std::string damaged = GetParam().damage(ReadText(file));
