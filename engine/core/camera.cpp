@@ -4,11 +4,11 @@
 
 namespace engine {
 
-Camera* Camera::main() {
-  for (GameObject* o : World::Current().FindGameObjectsWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
-}
+Camera* Camera::main() { return World::Current().MainCamera(); }
+
+void Camera::OnEnable() { world().ForgetMainCamera(); }
+
+void Camera::OnDisable() { world().ForgetMainCamera(); }
 
 float Camera::aspect() const {
   const Screen& s = world().screen();

@@ -65,11 +65,9 @@ void Physics::FixedStep() { UpdateTriggers(); }
 void Physics::UpdateTriggers() {
   for (auto& o : overlaps_) o.seen = false;
   // A copy: trigger hooks may switch colliders on or off.
-  const std::vector<Handle<Collider>> snapshot = [&] {
-    std::vector<Handle<Collider>> v;
-    for (Collider* c : colliders_) v.push_back(c->handle<Collider>());
-    return v;
-  }();
+  std::vector<Handle<Collider>>& snapshot = triggerSnapshot_;
+  snapshot.clear();
+  for (Collider* c : colliders_) snapshot.push_back(c->handle<Collider>());
   const std::size_t n = snapshot.size();
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {

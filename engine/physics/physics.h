@@ -55,6 +55,7 @@ class Physics : public WorldSystem {
     bool seen = false;
   };
   std::vector<Overlap> overlaps_;
+  std::vector<Handle<Collider>> triggerSnapshot_;  // UpdateTriggers' copy, kept for its memory
 };
 
 }  // namespace engine

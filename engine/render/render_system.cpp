@@ -79,7 +79,8 @@ void RenderSystem::BuildFrame(World& world, DrawList& list, glm::ivec2 targetSiz
     context.pixelsPerUnit = static_cast<float>(targetSize.y) / (2 * camera->orthographicSize);
   if (camera) {
     // A copy: a submit may enable or disable other renderers.
-    const std::vector<Renderer*> renderers = renderers_;
+    std::vector<Renderer*>& renderers = submitting_;
+    renderers.assign(renderers_.begin(), renderers_.end());
     for (Renderer* r : renderers)
       if (r->isActiveAndEnabled()) Guarded(r->name(), "Render", [&] { r->Submit(context); });
   }

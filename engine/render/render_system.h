@@ -48,6 +48,7 @@ class RenderSystem : public WorldSystem {
 
  private:
   std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> submitting_;  // this frame's copy of renderers_
   std::vector<SpriteMask*> masks_;
   struct SubmitterEntry {
     int id;
