@@ -59,7 +59,8 @@ const char* Usage() {
          "  --ad-events ORDER       reward-first or close-first\n"
          "  --seed N                seed the random generator\n"
          "  --time-scale X          game time scale\n"
-         "  --size WxH              window size in pixels (default 540x960)\n"
+         "  --size WxH              window (or headless screen) size in pixels (default 540x960)\n"
+         "  --report-timing         print first-present, scene and frame timing lines\n"
          "  --help                  this text\n";
 }
 
@@ -88,6 +89,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       o.dumpAnalytics = true;
     } else if (arg == "--check-content") {
       o.checkContent = true;
+    } else if (arg == "--report-timing") {
+      o.reportTiming = true;
     } else if (arg == "--reset") {
       o.reset = true;
     } else if (arg == "--frames") {
