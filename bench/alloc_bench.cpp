@@ -65,6 +65,10 @@ void DrawnFrames(benchmark::State& state, int multiLevel, bool sdlFills = false)
     game.world->Frame(kFrame);
     offscreen.Draw(*game.world);
   });
+  const engine::RenderSystem::FrameStats& drawn = engine::RenderSystem::Of(*game.world).lastFrame();
+  state.counters["draws"] = static_cast<double>(drawn.draws);
+  state.counters["triangles"] = static_cast<double>(drawn.triangles);
+  state.counters["culled"] = drawn.culled;
 }
 
 void BM_AllocDrawnFrameParents(benchmark::State& state) { DrawnFrames(state, 0); }

@@ -96,12 +96,20 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
       return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
+          hidden_ = true;
+          SetPaused(world, true);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          hidden_ = false;
+          SetPaused(world, false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
           SetPaused(world, true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
           SetPaused(world, false);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -134,6 +142,9 @@ bool SdlBackend::WaitForForeground(World& world) {
 
 bool SdlBackend::PumpEvents(World& world) {
   SDL_Event e;
+  // Nobody can see a hidden window: sleep until something happens, waking a
+  // few times a second so the loop (and a quit) still comes round.
+  if (hidden_ && !backgrounded_ && SDL_WaitEventTimeout(&e, kHiddenWakeMs) && !HandleEvent(world, e)) return false;
   while (SDL_PollEvent(&e))
     if (!HandleEvent(world, e)) return false;
   if (backgrounded_ && !WaitForForeground(world)) return false;
@@ -149,7 +160,7 @@ double SdlBackend::FrameDelta() {
 }
 
 void SdlBackend::Present(World& world) {
-  if (!device_ || backgrounded_) return;
+  if (!device_ || backgrounded_ || hidden_) return;
   RenderSystem::Of(world).Render(world, *device_);
   device_->Present();
   ++presented_;

@@ -43,6 +43,7 @@ class SdlBackend : public Backend {
   bool usingSoftwareRenderer() const { return software_; }
   long long presentedFrames() const { return presented_; }
   bool backgrounded() const { return backgrounded_; }
+  bool hidden() const { return hidden_; }  // hidden or minimised: nothing is drawn
 
  private:
   bool CreateRenderer();
@@ -59,6 +60,8 @@ class SdlBackend : public Backend {
   bool software_ = false;
   bool videoStarted_ = false;
   bool backgrounded_ = false;
+  bool hidden_ = false;
+  static constexpr int kHiddenWakeMs = 250;
   bool paused_ = false;
   Uint64 frameStart_ = 0;
   Uint64 lastFrame_ = 0;

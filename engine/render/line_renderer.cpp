@@ -49,6 +49,24 @@ void LineRenderer::BakeMesh(std::vector<glm::vec3>& vertices, std::vector<int>& 
   triangles = std::move(mesh.triangles);
 }
 
+bool LineRenderer::DrawBounds(glm::vec3& min, glm::vec3& max) const {
+  if (points_.empty()) return false;
+  float widest = 1;
+  for (float w : widthCurve) widest = std::max(widest, w);
+  // Half the stroke, and room for the soft rim (a pixel and a bit).
+  const float reach = width * widest / 2 + 0.1f;
+  bool first = true;
+  for (const glm::vec3& p : points_) {
+    const glm::vec3 w = useWorldSpace ? p : transform().TransformPoint(p);
+    min = first ? w : glm::min(min, w);
+    max = first ? w : glm::max(max, w);
+    first = false;
+  }
+  min -= glm::vec3(reach, reach, 0);
+  max += glm::vec3(reach, reach, 0);
+  return true;
+}
+
 void LineRenderer::Submit(RenderContext& context) {
   if (points_.empty()) return;
   // Rounder curves for thicker lines on screen, within reason.

@@ -33,6 +33,7 @@ class LineRenderer : public Renderer {
   void BakeMesh(std::vector<glm::vec3>& vertices, std::vector<int>& triangles) const;
 
   void Submit(RenderContext& context) override;
+  bool DrawBounds(glm::vec3& min, glm::vec3& max) const override;
 
  private:
   void WorldPoints(std::vector<glm::vec3>& out) const;

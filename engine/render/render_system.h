@@ -36,6 +36,15 @@ class RenderSystem : public WorldSystem {
 
   TextRenderer* text = nullptr;  // given to renderers through the context
 
+  // What the last frame built: for the developer overlay and the benchmarks.
+  struct FrameStats {
+    int renderers = 0;  // live world renderers
+    int culled = 0;     // of those, wholly outside the camera's view, not submitted
+    std::size_t draws = 0;      // items sent to the device
+    std::size_t triangles = 0;  // two per textured quad
+  };
+  const FrameStats& lastFrame() const { return stats_; }
+
   // Used by renderers and masks.
   void Register(Renderer* renderer);
   void Unregister(Renderer* renderer);
@@ -68,6 +77,7 @@ class RenderSystem : public WorldSystem {
   };
   std::vector<MaskEntry> maskIds_;
   DrawList frame_;
+  FrameStats stats_;
 };
 
 }  // namespace engine

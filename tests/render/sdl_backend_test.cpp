@@ -2,6 +2,8 @@
 // and events pushed onto SDL's queue as the OS would deliver them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "backend/sdl/sdl_backend.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -163,5 +165,45 @@ TEST_F(SdlBackendTest, PresentsFramesWithTheSoftwareFallback) {
   EXPECT_EQ(rgba[0], static_cast<std::uint8_t>(std::lround(sky.r * 255)));
   EXPECT_EQ(backend.presentedFrames(), 1);
 }
+
+}  // namespace
+
+namespace {
+
+struct HideCase {
+  const char* what;
+  Uint8 hide, show;
+};
+void PrintTo(const HideCase& c, std::ostream* os) { *os << c.what; }
+
+class HiddenWindow : public SdlBackendTest, public ::testing::WithParamInterface<HideCase> {};
+
+// Nothing is drawn while nobody can see the window; the first frame after it
+// comes back is.
+TEST_P(HiddenWindow, PresentsNothingUntilShownAgain) {
+  ASSERT_TRUE(started);
+  Frame();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = GetParam().hide;
+  SDL_PushEvent(&e);
+  Frame();
+  EXPECT_TRUE(backend.hidden());
+  backend.Present(world);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 0);
+  e.window.event = GetParam().show;
+  SDL_PushEvent(&e);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 1);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, HiddenWindow,
+                         ::testing::Values(HideCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                                           HideCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
+                         [](const ::testing::TestParamInfo<HideCase>& c) { return std::string(c.param.what); });
 
 }  // namespace
