@@ -93,6 +93,8 @@ struct Session {
 // the start-up scene and the frames until the game ends.
 void PlayOn(Session& s, engine::Backend& backend) {
   engine::SpriteLibrary sprites(ContentDir(s.options));
+  engine::ArtCache artCache(engine::DefaultCacheDirectory("parents") / "art");
+  if (s.options.artCache) sprites.UseArtCache(&artCache);
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
