@@ -92,6 +92,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
       return true;
     case SDL_APP_DIDENTERFOREGROUND:
       backgrounded_ = false;
+      mustRedraw_ = true;
       SetPaused(world, false);
       return true;
     case SDL_WINDOWEVENT:
@@ -104,6 +105,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
           hidden_ = false;
+          mustRedraw_ = true;
           SetPaused(world, false);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -115,6 +117,10 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           RefreshSizes(world);
+          mustRedraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          mustRedraw_ = true;
           break;
         default:
           break;
@@ -161,7 +167,10 @@ double SdlBackend::FrameDelta() {
 
 void SdlBackend::Present(World& world) {
   if (!device_ || backgrounded_ || hidden_) return;
-  RenderSystem::Of(world).Render(world, *device_);
+  // A frame that shows nothing new is neither drawn nor presented: the
+  // window keeps showing the last one. Window events ask for a full redraw.
+  if (!RenderSystem::Of(world).Render(world, *device_, mustRedraw_)) return;
+  mustRedraw_ = false;
   device_->Present();
   ++presented_;
 }

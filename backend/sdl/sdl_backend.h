@@ -61,6 +61,7 @@ class SdlBackend : public Backend {
   bool videoStarted_ = false;
   bool backgrounded_ = false;
   bool hidden_ = false;
+  bool mustRedraw_ = true;  // the window's contents may be gone: draw the next frame whatever it shows
   static constexpr int kHiddenWakeMs = 250;
   bool paused_ = false;
   Uint64 frameStart_ = 0;

@@ -126,12 +126,21 @@ void RenderSystem::BuildFrame(World& world, DrawList& list, glm::ivec2 targetSiz
   for (const DrawList::Item& item : list.items()) stats_.triangles += item.isGeometry ? item.indexCount / 3 : 2;
 }
 
-void RenderSystem::Render(World& world, RenderDevice& device) {
+bool RenderSystem::Render(World& world, RenderDevice& device, bool force) {
   const Camera* camera = Camera::main();
-  device.Clear(camera ? camera->backgroundColor : Color::Black());
-  BuildFrame(world, frame_, device.Size());
-  frame_.Execute(device);
+  const Color clear = camera ? camera->backgroundColor : Color::Black();
+  const glm::ivec2 size = device.Size();
+  BuildFrame(world, frame_, size);
+  const bool same = !force && size == lastSize_ && clear == lastClear_ && frame_.SameDrawsAs(lastDrawn_);
+  if (!same) {
+    device.Clear(clear);
+    frame_.Execute(device);
+    std::swap(frame_, lastDrawn_);  // both keep their memory
+    lastSize_ = size;
+    lastClear_ = clear;
+  }
   if (text) text->EndFrame();
+  return !same;
 }
 
 }  // namespace engine

@@ -31,8 +31,11 @@ class RenderSystem : public WorldSystem {
 
   // Fills the list with this frame's draws (sorted). Useful to tests.
   void BuildFrame(World& world, DrawList& list, glm::ivec2 targetSize);
-  // Clear, build, execute. Does not present.
-  void Render(World& world, RenderDevice& device);
+  // Clear, build, execute. Does not present. Returns whether it drew.
+  // Unless forced, a frame that would draw exactly what the last one drew
+  // on a target of the same size is not drawn again: the caller need not
+  // present it either.
+  bool Render(World& world, RenderDevice& device, bool force = true);
 
   TextRenderer* text = nullptr;  // given to renderers through the context
 
@@ -77,6 +80,9 @@ class RenderSystem : public WorldSystem {
   };
   std::vector<MaskEntry> maskIds_;
   DrawList frame_;
+  DrawList lastDrawn_;  // what the target shows now, to tell a changed frame
+  glm::ivec2 lastSize_{0};
+  Color lastClear_ = Color::Clear();
   FrameStats stats_;
 };
 

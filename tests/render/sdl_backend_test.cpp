@@ -8,6 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/tween/tweens.h"
 
 using namespace engine;
 
@@ -205,5 +208,44 @@ INSTANTIATE_TEST_SUITE_P(Events, HiddenWindow,
                          ::testing::Values(HideCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
                                            HideCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
                          [](const ::testing::TestParamInfo<HideCase>& c) { return std::string(c.param.what); });
+
+}  // namespace
+
+namespace {
+
+// A frame that would show what the window already shows is not drawn; the
+// first change after that, a tween here, is.
+TEST_F(SdlBackendTest, AStaticSceneIsPresentedOnceUntilSomethingMoves) {
+  ASSERT_TRUE(started);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::Create(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+  sprite->rect = Rect{0, 0, 8, 8};
+  sprite->pixelsPerUnit = 8;
+  GameObject* still = world.CreateObject("still");
+  still->AddComponent<SpriteRenderer>()->sprite = sprite;
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    backend.Present(world);
+  }
+  EXPECT_EQ(backend.presentedFrames(), 1);
+  Tweens::Move(still->transform(), {1, 0, 0}, 0.5f);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 2);
+  // A window event (the desktop drew over the window) draws it again too.
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  for (int i = 0; i < 40; ++i) Frame();  // the tween is over
+  backend.Present(world);
+  const long long settled = backend.presentedFrames();
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), settled);
+  SDL_PushEvent(&e);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), settled + 1);
+}
 
 }  // namespace
