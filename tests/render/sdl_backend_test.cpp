@@ -204,7 +204,9 @@ TEST_P(HiddenWindow, PresentsNothingUntilShownAgain) {
   EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, HiddenWindow,
+// Named under SdlBackendTest: the window tests run apart, where SDL's video
+// drivers may leak inside system libraries.
+INSTANTIATE_TEST_SUITE_P(SdlBackendTest, HiddenWindow,
                          ::testing::Values(HideCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
                                            HideCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
                          [](const ::testing::TestParamInfo<HideCase>& c) { return std::string(c.param.what); });
