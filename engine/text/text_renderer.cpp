@@ -127,11 +127,15 @@ struct TextRenderer::Impl {
     return static_cast<float>(TTF_FontAscent(text)) / static_cast<float>(std::max(1, TTF_FontAscent(e)));
   }
 
+  // The emoji font is large: it is opened for the first character that
+  // needs it, never for plain text.
   bool IsEmoji(char32_t cp, TTF_Font* text) {
+    if (cp < 0x80) return false;
+    const bool textHasIt = TTF_GlyphIsProvided32(text, cp) != 0;
+    if (textHasIt && cp < 0x1F000) return false;
     TTF_Font* e = Emoji();
-    if (!e || cp < 0x80) return false;
-    if (TTF_GlyphIsProvided32(text, cp)) return cp >= 0x1F000;
-    return TTF_GlyphIsProvided32(e, cp) != 0;
+    if (!e) return false;
+    return textHasIt || TTF_GlyphIsProvided32(e, cp) != 0;
   }
 
   float RunWidth(const Run& run, TTF_Font* text) {
