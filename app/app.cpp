@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/content_setup.h"
+#include "app/timing_report.h"
 #include "backend/headless/headless_backend.h"
 #include "backend/sdl/offscreen_renderer.h"
 #include "backend/sdl/sdl_backend.h"
@@ -98,6 +99,8 @@ struct Session {
 // the start-up scene and the frames until the game ends.
 void PlayOn(Session& s, engine::Backend& backend) {
   engine::SpriteLibrary sprites(ContentDir(s.options));
+  engine::ArtCache artCache(engine::DefaultCacheDirectory("parents") / "art");
+  if (s.options.artCache) sprites.UseArtCache(&artCache);
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
   faces::PreloadFamilyLevels();
@@ -109,16 +112,17 @@ void PlayOn(Session& s, engine::Backend& backend) {
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
   loop.backendStarted = true;
-  engine::RunGameLoop(s.world, backend, loop);
+  TimingReport timed(backend, std::cout);
+  engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(timed) : backend, loop);
   art::Install(nullptr);
 }
 
 int RunHeadless(Session& s) {
   engine::HeadlessOptions headless;
-  if (s.options.sizeGiven) {
-    headless.width = s.options.width;
-    headless.height = s.options.height;
-  }
+  // The same screen as the window's, so a replay written against the window
+  // lands on the same points.
+  headless.width = s.options.width;
+  headless.height = s.options.height;
   headless.screenshotDir = s.options.screenshotDir.empty() ? std::filesystem::path(".") : s.options.screenshotDir;
   headless.dump = [&](const std::string& what) {
     if (what == "store") std::cout << engine::Prefs::Store().DumpJson() << std::endl;

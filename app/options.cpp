@@ -74,7 +74,9 @@ const char* Usage() {
          "  --review-fault WHERE    none, request or launch: where the store's review flow fails\n"
          "  --seed N                seed the random generator\n"
          "  --time-scale X          game time scale\n"
-         "  --size WxH              window size in pixels (default 540x960)\n"
+         "  --size WxH              window (or headless screen) size in pixels (default 540x960)\n"
+         "  --report-timing         print first-present, scene and frame timing lines\n"
+         "  --no-art-cache          rasterise every drawing afresh, keep nothing on disk\n"
          "  --help                  this text\n";
 }
 
@@ -103,6 +105,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       o.dumpAnalytics = true;
     } else if (arg == "--check-content") {
       o.checkContent = true;
+    } else if (arg == "--no-art-cache") {
+      o.artCache = false;
+    } else if (arg == "--report-timing") {
+      o.reportTiming = true;
     } else if (arg == "--reset") {
       o.reset = true;
     } else if (arg == "--frames") {

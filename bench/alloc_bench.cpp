@@ -52,18 +52,23 @@ void BM_AllocLogicFrameParents(benchmark::State& state) {
 BENCHMARK(BM_AllocLogicFrameParents)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Software, the way headless screenshots draw.
-void DrawnFrames(benchmark::State& state, int multiLevel) {
+void DrawnFrames(benchmark::State& state, int multiLevel, bool sdlFills = false) {
   GameBench game;
   engine::OffscreenRenderer offscreen;
   if (!offscreen.Init(540, 960)) {
     state.SkipWithError("no software renderer");
     return;
   }
+  if (sdlFills) offscreen.device().FillBlendedTrianglesOn(nullptr);
   LoadLevel(game, multiLevel);
   CountPerFrame(state, [&] {
     game.world->Frame(kFrame);
     offscreen.Draw(*game.world);
   });
+  const engine::RenderSystem::FrameStats& drawn = engine::RenderSystem::Of(*game.world).lastFrame();
+  state.counters["draws"] = static_cast<double>(drawn.draws);
+  state.counters["triangles"] = static_cast<double>(drawn.triangles);
+  state.counters["culled"] = drawn.culled;
 }
 
 void BM_AllocDrawnFrameParents(benchmark::State& state) { DrawnFrames(state, 0); }
@@ -72,6 +77,11 @@ BENCHMARK(BM_AllocDrawnFrameParents)->Unit(benchmark::kMillisecond)->Iterations(
 // Level 6: seven faces, their lines, and the row's other sub-levels.
 void BM_AllocDrawnFrameFamilyLevel6(benchmark::State& state) { DrawnFrames(state, 5); }
 BENCHMARK(BM_AllocDrawnFrameFamilyLevel6)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The same frame with every triangle left to SDL's software fill: what the
+// target's own fill saves, in allocations and in time.
+void BM_AllocDrawnFrameFamilyLevel6SdlFill(benchmark::State& state) { DrawnFrames(state, 5, true); }
+BENCHMARK(BM_AllocDrawnFrameFamilyLevel6SdlFill)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // The window's renderer: the GPU's unless asked for software. Needs DISPLAY
 // (run under xvfb-run, where Mesa gives an OpenGL renderer).

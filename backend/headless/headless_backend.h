@@ -13,8 +13,8 @@ namespace engine {
 
 struct HeadlessOptions {
   double frameSeconds = 1.0 / 60.0;
-  int width = 1080;
-  int height = 1920;
+  int width = 540;  // the window's default size
+  int height = 960;
   std::vector<ReplayStep> replay;
   std::filesystem::path screenshotDir = ".";
   // Takes a screenshot of the last drawn frame; null when no renderer exists.

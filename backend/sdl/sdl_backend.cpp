@@ -92,21 +92,35 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
       return true;
     case SDL_APP_DIDENTERFOREGROUND:
       backgrounded_ = false;
+      mustRedraw_ = true;
       SetPaused(world, false);
       return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
+          hidden_ = true;
+          SetPaused(world, true);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          hidden_ = false;
+          mustRedraw_ = true;
+          SetPaused(world, false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
           SetPaused(world, true);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
           SetPaused(world, false);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           RefreshSizes(world);
+          mustRedraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          mustRedraw_ = true;
           break;
         default:
           break;
@@ -130,6 +144,9 @@ bool SdlBackend::WaitForForeground(World& world) {
 
 bool SdlBackend::PumpEvents(World& world) {
   SDL_Event e;
+  // Nobody can see a hidden window: sleep until something happens, waking a
+  // few times a second so the loop (and a quit) still comes round.
+  if (hidden_ && !backgrounded_ && SDL_WaitEventTimeout(&e, kHiddenWakeMs) && !HandleEvent(world, e)) return false;
   while (SDL_PollEvent(&e))
     if (!HandleEvent(world, e)) return false;
   if (backgrounded_ && !WaitForForeground(world)) return false;
@@ -145,8 +162,11 @@ double SdlBackend::FrameDelta() {
 }
 
 void SdlBackend::Present(World& world) {
-  if (!device_ || backgrounded_) return;
-  RenderSystem::Of(world).Render(world, *device_);
+  if (!device_ || backgrounded_ || hidden_) return;
+  // A frame that shows nothing new is neither drawn nor presented: the
+  // window keeps showing the last one. Window events ask for a full redraw.
+  if (!RenderSystem::Of(world).Render(world, *device_, mustRedraw_)) return;
+  mustRedraw_ = false;
   device_->Present();
   ++presented_;
 }

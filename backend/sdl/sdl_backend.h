@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
   bool usingSoftwareRenderer() const { return software_; }
   long long presentedFrames() const { return presented_; }
   bool backgrounded() const { return backgrounded_; }
+  bool hidden() const { return hidden_; }  // hidden or minimised: nothing is drawn
 
  private:
   bool CreateRenderer();
@@ -58,6 +59,9 @@ class SdlBackend : public Backend {
   bool software_ = false;
   bool videoStarted_ = false;
   bool backgrounded_ = false;
+  bool hidden_ = false;
+  bool mustRedraw_ = true;  // the window's contents may be gone: draw the next frame whatever it shows
+  static constexpr int kHiddenWakeMs = 250;
   bool paused_ = false;
   Uint64 frameStart_ = 0;
   Uint64 lastFrame_ = 0;

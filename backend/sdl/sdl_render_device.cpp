@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/triangle_fill.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -177,9 +178,11 @@ bool SdlRenderDevice::DrawAxisAlignedQuad(std::span<const Vertex> v, std::span<c
 bool SdlRenderDevice::DrawAsQuads(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
                                   const Texture& texture, BlendMode blend) {
   if (indices.size() % 6 != 0) return false;
-  std::vector<Vertex> quad;
-  std::vector<Vertex> rest;
-  std::vector<int> restIndices;
+  std::vector<Vertex>& quad = quadScratch_;
+  std::vector<Vertex>& rest = restScratch_;
+  std::vector<int>& restIndices = restIndexScratch_;
+  rest.clear();
+  restIndices.clear();
   const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
   for (std::size_t i = 0; i < indices.size(); i += 6) {
     quad.clear();
@@ -227,6 +230,12 @@ void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<
   } else {
     // Opaque flat colour blends to itself: skip the blend, which SDL's
     // software renderer does through a scratch surface per triangle.
+    // The software target fills flat colour itself: opaque strokes too, so
+    // a stroke and its soft rim meet by one rule, with no pixel between.
+    if (blend == BlendMode::Alpha && directSurface_ && !inLayer_) {
+      FillDirect(indices);
+      return;
+    }
     const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
     SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
   }
@@ -234,8 +243,19 @@ void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<
                      static_cast<int>(indices.size()));
 }
 
+void SdlRenderDevice::FillDirect(std::span<const int> indices) {
+  // What SDL has queued lands first, so the order of draws holds.
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect whole{0, 0, directSurface_->w, directSurface_->h};
+  const bool lock = SDL_MUSTLOCK(directSurface_);
+  if (lock && SDL_LockSurface(directSurface_) != 0) return;
+  FillTrianglesOver(*directSurface_, clip_.value_or(whole), scratch_, indices);
+  if (lock) SDL_UnlockSurface(directSurface_);
+}
+
 void SdlRenderDevice::SetClip(std::optional<Rect> clip) {
   if (!clip) {
+    clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
@@ -244,6 +264,7 @@ void SdlRenderDevice::SetClip(std::optional<Rect> clip) {
   const int top = size_.y - static_cast<int>(std::ceil(clip->y + clip->height));
   const int bottom = size_.y - static_cast<int>(std::floor(clip->y));
   const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  clip_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
 }
 

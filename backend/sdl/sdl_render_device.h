@@ -34,6 +34,9 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   // True when masks composite on the GPU; false means through the CPU.
   bool gpuMasks() const { return gpuMasks_; }
+  // The software renderer's own surface: blended flat-colour triangles are
+  // then filled into it directly (see triangle_fill.h). Null turns that off.
+  void FillBlendedTrianglesOn(SDL_Surface* surface) { directSurface_ = surface; }
 
  private:
   bool DrawAsQuads(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
@@ -42,6 +45,7 @@ class SdlRenderDevice : public RenderDevice {
                      BlendMode blend);
   bool DrawAxisAlignedQuad(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
                            const Texture& texture, BlendMode blend);
+  void FillDirect(std::span<const int> indices);
   SDL_Texture* LayerTexture(SDL_Texture*& slot, glm::ivec2 size);
   void DrawMaskShapes(std::span<const TextureDraw> shapes);
   void CompositeOnGpu(MaskInteraction interaction);
@@ -58,8 +62,13 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* composite_ = nullptr;
   glm::ivec2 layerSize_{0};
   std::vector<SDL_Vertex> scratch_;
+  // DrawAsQuads' working lists, kept for their memory.
+  std::vector<Vertex> quadScratch_, restScratch_;
+  std::vector<int> restIndexScratch_;
   std::vector<std::uint8_t> layerPixels_, maskPixels_;
   bool warnedMissingPixels_ = false;
+  SDL_Surface* directSurface_ = nullptr;
+  std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ bool SoftwareTarget::Init(int width, int height) {
     return false;
   }
   device_ = std::make_unique<SdlRenderDevice>(renderer_);
+  device_->FillBlendedTrianglesOn(surface_);
   return true;
 }
 

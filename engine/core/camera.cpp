@@ -4,16 +4,11 @@
 
 namespace engine {
 
-Camera* Camera::main() {
-  // Asked every frame by many behaviours: the usual answer, the first tagged
-  // object, comes without building a list.
-  World& world = World::Current();
-  if (GameObject* first = world.FindWithTag("MainCamera"))
-    if (auto* c = first->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  for (GameObject* o : world.FindGameObjectsWithTag("MainCamera"))
-    if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return nullptr;
-}
+Camera* Camera::main() { return World::Current().MainCamera(); }
+
+void Camera::OnEnable() { world().ForgetMainCamera(); }
+
+void Camera::OnDisable() { world().ForgetMainCamera(); }
 
 float Camera::aspect() const {
   const Screen& s = world().screen();

@@ -43,6 +43,10 @@ class Camera : public Behaviour {
   glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
   Ray ScreenPointToRay(glm::vec2 screen) const;
 
+  // The world keeps its main camera: it must hear when one comes or goes.
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   bool WantsTick() const override { return false; }
 };

@@ -15,6 +15,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return World::Current().CreateObject(std::move(name), parent);
 }
 
+void GameObject::SetTag(std::string tag) {
+  // Tags pick the main camera.
+  if (tag_ == "MainCamera" || tag == "MainCamera") world_.ForgetMainCamera();
+  tag_ = std::move(tag);
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer) + " outside 0..31");
   layer_ = layer;

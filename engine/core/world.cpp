@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/camera.h"
 #include "engine/core/guard.h"
 #include "engine/core/singleton.h"
 
@@ -132,6 +133,26 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
   for (const auto& o : objects_)
     if (!o->IsDestroyed() && o->CompareTag(tag) && o->activeInHierarchy()) found.push_back(o.get());
   return found;
+}
+
+Camera* World::MainCamera() {
+  if (mainCameraKnown_) {
+    // A kept camera that has gone without telling (it cannot, today) is
+    // looked up again rather than trusted.
+    if (!keptACamera_) return nullptr;
+    if (Camera* kept = mainCamera_.get(); kept && kept->isActiveAndEnabled()) return kept;
+  }
+  mainCamera_ = nullptr;
+  for (const auto& o : objects_) {
+    if (o->IsDestroyed() || !o->CompareTag("MainCamera") || !o->activeInHierarchy()) continue;
+    if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) {
+      mainCamera_ = c->handle<Camera>();
+      break;
+    }
+  }
+  mainCameraKnown_ = true;
+  keptACamera_ = mainCamera_.get() != nullptr;
+  return mainCamera_.get();
 }
 
 std::vector<GameObject*> World::RootObjects() const {

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class Camera;
+
 // A template makes a fresh copy of an authored object tree under a parent.
 using Template = std::function<GameObject*(Transform* parent)>;
 using SceneBuilder = std::function<void()>;
@@ -58,6 +60,11 @@ class World {
   std::vector<T*> FindObjectsOfType() const;
   std::vector<GameObject*> RootObjects() const;
   std::size_t ObjectCount() const;
+  // The first live camera on an active object tagged "MainCamera", or null.
+  // Looked up once and kept until a camera goes live or stops being live, or
+  // a tag changes: it is asked for many times a frame.
+  Camera* MainCamera();
+  void ForgetMainCamera() { mainCameraKnown_ = false; }
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);
@@ -145,6 +152,9 @@ class World {
   int batchDepth_ = 0;
   bool needsCompact_ = false;
   World* previous_ = nullptr;
+  Handle<Camera> mainCamera_;
+  bool mainCameraKnown_ = false;
+  bool keptACamera_ = false;
 };
 
 template <typename T>

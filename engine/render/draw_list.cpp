@@ -75,7 +75,56 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   if (!a) return true;
   return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
 }
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// A texture is the same picture while it keeps its id and version.
+bool SameTexture(const Texture* a, const Texture* b) {
+  if (!a || !b) return a == b;
+  return a->id() == b->id() && a->version() == b->version();
+}
+
+bool SameKey(const DrawKey& a, const DrawKey& b) {
+  return a.layer == b.layer && a.order == b.order && a.group == b.group && a.innerLayer == b.innerLayer &&
+         a.innerOrder == b.innerOrder && SameClip(a.clip, b.clip) && a.mask == b.mask &&
+         a.maskInteraction == b.maskInteraction;
+}
+
+bool SameQuad(const TextureDraw& a, const TextureDraw& b) {
+  return SameTexture(a.texture, b.texture) && SameRect(a.source, b.source) && SameRect(a.destination, b.destination) &&
+         a.rotation == b.rotation && a.pivot == b.pivot && a.tint == b.tint && a.opacity == b.opacity &&
+         a.flipX == b.flipX && a.flipY == b.flipY && a.blend == b.blend;
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+  return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
 }  // namespace
+
+bool DrawList::SameDrawsAs(const DrawList& other) const {
+  if (items_.size() != other.items_.size() || vertices_.size() != other.vertices_.size() ||
+      indices_ != other.indices_ || masks_.size() != other.masks_.size())
+    return false;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& a = items_[i];
+    const Item& b = other.items_[i];
+    if (a.isGeometry != b.isGeometry || !SameKey(a.key, b.key)) return false;
+    if (!a.isGeometry && !SameQuad(a.quad, b.quad)) return false;
+    if (a.isGeometry && (!SameTexture(a.texture, b.texture) || a.blend != b.blend || a.firstVertex != b.firstVertex ||
+                         a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount))
+      return false;
+  }
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    if (!SameVertex(vertices_[i], other.vertices_[i])) return false;
+  for (std::size_t m = 0; m < masks_.size(); ++m) {
+    if (masks_[m].size() != other.masks_[m].size()) return false;
+    for (std::size_t s = 0; s < masks_[m].size(); ++s)
+      if (!SameQuad(masks_[m][s], other.masks_[m][s])) return false;
+  }
+  return true;
+}
 
 void DrawList::Execute(RenderDevice& device) {
   Sort();

@@ -68,6 +68,10 @@ class DrawList {
   std::span<const Vertex> VerticesOf(const Item& item) const;
   std::span<const int> IndicesOf(const Item& item) const;
   std::size_t size() const { return items_.size(); }
+  // True when both would put the very same pixels on the same target: the
+  // same items in the same order, the same geometry, the same textures at
+  // the same version, the same masks.
+  bool SameDrawsAs(const DrawList& other) const;
   bool empty() const { return items_.empty(); }
 
  private:

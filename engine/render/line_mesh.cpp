@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace engine {
 namespace {
@@ -17,7 +16,7 @@ glm::vec2 Perp(glm::vec2 d) { return {-d.y, d.x}; }
 
 class MeshWriter {
  public:
-  explicit MeshWriter(LineMesh& mesh) : mesh_(mesh) {}
+  explicit MeshWriter(LineMesh& mesh) : mesh_(mesh), rim_(mesh.scratch.rim) { rim_.clear(); }
   int Add(glm::vec3 p, Color c) {
     mesh_.positions.push_back(p);
     mesh_.colors.push_back(c);
@@ -29,15 +28,18 @@ class MeshWriter {
   void Rim(int a, int b, glm::vec2 outA, glm::vec2 outB) { rim_.push_back({a, b, outA, outB}); }
   // The soft rim: a strip along every outside edge fading to clear.
   void Feather(float width) {
-    std::map<int, int> outer;  // rim vertex -> its faded copy
+    std::vector<int>& outer = mesh_.scratch.faded;
+    outer.assign(mesh_.positions.size(), -1);
     auto faded = [&](int v, glm::vec2 out) {
-      if (auto it = outer.find(v); it != outer.end()) return it->second;
+      int& copy = outer[static_cast<std::size_t>(v)];
+      if (copy >= 0) return copy;
       Color c = mesh_.colors[static_cast<std::size_t>(v)];
       c.a = 0;
-      return outer[v] = Add(At(v) + glm::vec3(out * width, 0), c);
+      copy = Add(At(v) + glm::vec3(out * width, 0), c);
+      return copy;
     };
-    const std::vector<RimEdge> edges = rim_;
-    for (const RimEdge& e : edges) {
+    // Adding faded copies grows the mesh, never the rim.
+    for (const RimEdge& e : rim_) {
       const int fa = faded(e.a, e.outA), fb = faded(e.b, e.outB);
       Triangle(e.a, e.b, fb);
       Triangle(e.a, fb, fa);
@@ -68,17 +70,14 @@ class MeshWriter {
   }
 
  private:
-  struct RimEdge {
-    int a, b;
-    glm::vec2 outA, outB;
-  };
+  using RimEdge = LineMeshScratch::RimEdge;
   glm::vec2 Outward(int hub, int v) const {
     const glm::vec2 d(At(v) - At(hub));
     const float l = glm::length(d);
     return l > 0 ? d / l : glm::vec2(0);
   }
   LineMesh& mesh_;
-  std::vector<RimEdge> rim_;
+  std::vector<RimEdge>& rim_;
 };
 
 }  // namespace
@@ -95,13 +94,14 @@ float SampleWidthCurve(const std::vector<float>& curve, float t) {
 void BuildLineMesh(const std::vector<glm::vec3>& input, const LineMeshOptions& options, LineMesh& mesh) {
   mesh.Clear();
   // Repeated points have no direction; drop them.
-  std::vector<glm::vec3> pts;
-  pts.reserve(input.size());
+  std::vector<glm::vec3>& pts = mesh.scratch.points;
+  pts.clear();
   for (const glm::vec3& p : input)
     if (pts.empty() || glm::length(glm::vec2(p - pts.back())) > 1e-6f) pts.push_back(p);
   if (pts.empty() || options.width <= 0) return;
 
-  std::vector<float> along(pts.size(), 0.f);
+  std::vector<float>& along = mesh.scratch.along;
+  along.assign(pts.size(), 0.f);
   for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + glm::length(glm::vec2(pts[i] - pts[i - 1]));
   const float total = along.back();
   auto tAt = [&](std::size_t i) { return total > 0 ? along[i] / total : 0.f; };
@@ -111,27 +111,27 @@ void BuildLineMesh(const std::vector<glm::vec3>& input, const LineMeshOptions& o
   MeshWriter out(mesh);
   const int segs = std::max(1, options.roundSegments);
   // One shared vertex on every point: the hub of its cap or join.
-  std::vector<int> hub(pts.size());
+  std::vector<int>& hub = mesh.scratch.hubs;
+  hub.resize(pts.size());
   for (std::size_t i = 0; i < pts.size(); ++i) hub[i] = out.Add(pts[i], colorAt(i));
   if (pts.size() == 1) {
     const int rim = out.Add(pts[0] + glm::vec3(halfWidthAt(0), 0, 0), colorAt(0));
     out.Fan(hub[0], rim, rim, 2 * kPi, segs);
     mesh.strokeIndexCount = mesh.triangles.size();
+    mesh.strokeVertexCount = mesh.positions.size();
     if (options.feather > 0) out.Feather(options.feather);
     return;
   }
 
   // Each segment: left and right edge vertices at both ends, four triangles
   // meeting on the centre line.
-  struct Ends {
-    int startLeft, startRight, endLeft, endRight;
-  };
-  std::vector<Ends> ends(pts.size() - 1);
+  std::vector<LineMeshScratch::SegmentEnds>& ends = mesh.scratch.ends;
+  ends.resize(pts.size() - 1);
   for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
     const glm::vec2 d = glm::normalize(glm::vec2(pts[i + 1] - pts[i]));
     const glm::vec3 n(Perp(d), 0);
     const float h0 = halfWidthAt(i), h1 = halfWidthAt(i + 1);
-    Ends& e = ends[i];
+    LineMeshScratch::SegmentEnds& e = ends[i];
     e.startLeft = out.Add(pts[i] + n * h0, colorAt(i));
     e.startRight = out.Add(pts[i] - n * h0, colorAt(i));
     e.endLeft = out.Add(pts[i + 1] + n * h1, colorAt(i + 1));
@@ -162,6 +162,7 @@ void BuildLineMesh(const std::vector<glm::vec3>& input, const LineMeshOptions& o
   out.Fan(hub[0], ends[0].startLeft, ends[0].startRight, kPi, segs);
   out.Fan(hub.back(), ends.back().endRight, ends.back().endLeft, kPi, segs);
   mesh.strokeIndexCount = mesh.triangles.size();
+  mesh.strokeVertexCount = mesh.positions.size();
   if (options.feather > 0) out.Feather(options.feather);
 }
 

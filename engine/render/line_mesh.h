@@ -4,6 +4,7 @@
 // drawing and a mesh collider.
 #include <glm/glm.hpp>
 
+#include <span>
 #include <vector>
 
 #include "engine/core/camera.h"
@@ -22,6 +23,25 @@ struct LineMeshOptions {
   // the stroke, so edges look smooth without multisampling. Drawing only:
   // a collider wants the hard stroke.
   float feather = 0;
+  bool operator==(const LineMeshOptions&) const = default;
+};
+
+// Working space of a build, kept with the mesh so that building it again
+// reuses the memory.
+struct LineMeshScratch {
+  struct SegmentEnds {
+    int startLeft, startRight, endLeft, endRight;
+  };
+  struct RimEdge {
+    int a, b;
+    glm::vec2 outA, outB;
+  };
+  std::vector<glm::vec3> points;
+  std::vector<float> along;
+  std::vector<int> hubs;
+  std::vector<SegmentEnds> ends;
+  std::vector<RimEdge> rim;
+  std::vector<int> faded;  // rim vertex -> its faded copy, -1 for none yet
 };
 
 struct LineMesh {
@@ -30,11 +50,14 @@ struct LineMesh {
   std::vector<int> triangles;  // three indices each
   // The stroke's own triangles come first; the soft rim, if any, after.
   std::size_t strokeIndexCount = 0;
+  std::size_t strokeVertexCount = 0;  // the rim's own vertices follow the stroke's
+  LineMeshScratch scratch;
   void Clear() {
     positions.clear();
     colors.clear();
     triangles.clear();
     strokeIndexCount = 0;
+    strokeVertexCount = 0;
   }
 };
 

@@ -18,31 +18,53 @@ void LineRenderer::SetPosition(int index, glm::vec3 p) { points_.at(static_cast<
 
 glm::vec3 LineRenderer::GetPosition(int index) const { return points_.at(static_cast<std::size_t>(index)); }
 
-std::vector<glm::vec3> LineRenderer::WorldPoints() const {
-  if (useWorldSpace) return points_;
-  std::vector<glm::vec3> world;
-  world.reserve(points_.size());
-  for (const glm::vec3& p : points_) world.push_back(transform().TransformPoint(p));
-  return world;
+void LineRenderer::WorldPoints(std::vector<glm::vec3>& out) const {
+  if (useWorldSpace) {
+    out.assign(points_.begin(), points_.end());
+    return;
+  }
+  out.clear();
+  for (const glm::vec3& p : points_) out.push_back(transform().TransformPoint(p));
 }
 
-LineMeshOptions LineRenderer::Options(int roundSegments) const {
-  LineMeshOptions o;
+void LineRenderer::FillOptions(int roundSegments, LineMeshOptions& o) const {
   o.width = width;
-  o.widthCurve = widthCurve;
+  o.widthCurve.assign(widthCurve.begin(), widthCurve.end());
   o.startColor = Multiply(startColor, color);
   o.endColor = Multiply(endColor, color);
   o.roundSegments = roundSegments;
-  return o;
+  o.feather = 0;
 }
 
 void LineRenderer::BakeMesh(std::vector<glm::vec3>& vertices, std::vector<int>& triangles) const {
   LineMesh mesh;
-  BuildLineMesh(WorldPoints(), Options(kBakedRoundSegments), mesh);
+  LineMeshOptions options;
+  FillOptions(kBakedRoundSegments, options);
+  std::vector<glm::vec3> points;
+  WorldPoints(points);
+  BuildLineMesh(points, options, mesh);
   vertices.clear();
   vertices.reserve(mesh.positions.size());
   for (const glm::vec3& p : mesh.positions) vertices.push_back(transform().InverseTransformPoint(p));
   triangles = std::move(mesh.triangles);
+}
+
+bool LineRenderer::DrawBounds(glm::vec3& min, glm::vec3& max) const {
+  if (points_.empty()) return false;
+  float widest = 1;
+  for (float w : widthCurve) widest = std::max(widest, w);
+  // Half the stroke, and room for the soft rim (a pixel and a bit).
+  const float reach = width * widest / 2 + 0.1f;
+  bool first = true;
+  for (const glm::vec3& p : points_) {
+    const glm::vec3 w = useWorldSpace ? p : transform().TransformPoint(p);
+    min = first ? w : glm::min(min, w);
+    max = first ? w : glm::max(max, w);
+    first = false;
+  }
+  min -= glm::vec3(reach, reach, 0);
+  max += glm::vec3(reach, reach, 0);
+  return true;
 }
 
 void LineRenderer::Submit(RenderContext& context) {
@@ -50,9 +72,15 @@ void LineRenderer::Submit(RenderContext& context) {
   // Rounder curves for thicker lines on screen, within reason.
   const float radiusPixels = width * context.pixelsPerUnit / 2;
   const int segments = std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusPixels, 1.f)) * 2)), 4, 24);
-  LineMeshOptions options = Options(segments);
-  options.feather = 1.2f / std::max(context.pixelsPerUnit, 1e-3f);  // a pixel and a bit, on screen
-  BuildLineMesh(WorldPoints(), options, mesh_);
+  FillOptions(segments, frameOptions_);
+  frameOptions_.feather = 1.2f / std::max(context.pixelsPerUnit, 1e-3f);  // a pixel and a bit, on screen
+  WorldPoints(framePoints_);
+  if (!meshBuilt_ || framePoints_ != builtPoints_ || !(frameOptions_ == builtOptions_)) {
+    BuildLineMesh(framePoints_, frameOptions_, mesh_);
+    std::swap(builtPoints_, framePoints_);  // both keep their memory
+    builtOptions_ = frameOptions_;
+    meshBuilt_ = true;
+  }
   if (mesh_.triangles.empty()) return;
   vertices_.resize(mesh_.positions.size());
   for (std::size_t i = 0; i < mesh_.positions.size(); ++i)
@@ -61,7 +89,9 @@ void LineRenderer::Submit(RenderContext& context) {
   // in software), the soft rim always blends.
   const DrawKey key = MakeKey(context);
   const std::span<const int> all(mesh_.triangles);
-  context.list.AddGeometry(key, vertices_, all.first(mesh_.strokeIndexCount));
+  // The stroke's item leaves out the rim's clear vertices: it is opaque then.
+  const std::span<const Vertex> stroke = std::span<const Vertex>(vertices_).first(mesh_.strokeVertexCount);
+  context.list.AddGeometry(key, stroke, all.first(mesh_.strokeIndexCount));
   context.list.AddGeometry(key, vertices_, all.subspan(mesh_.strokeIndexCount));
 }
 

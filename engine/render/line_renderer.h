@@ -1,6 +1,8 @@
 #pragma once
 // A smooth line through any number of points: round joins and caps, a width
 // (optionally shaped along the line) and a colour running from start to end.
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/render/line_mesh.h"
@@ -21,7 +23,9 @@ class LineRenderer : public Renderer {
   void SetPositionCount(int count);
   void SetPosition(int index, glm::vec3 p);  // throws std::out_of_range
   glm::vec3 GetPosition(int index) const;
-  void SetPositions(std::vector<glm::vec3> points) { points_ = std::move(points); }
+  // Both reuse the line's storage, so moving a line every frame costs no memory.
+  void SetPositions(std::initializer_list<glm::vec3> points) { points_.assign(points); }
+  void SetPositions(std::span<const glm::vec3> points) { points_.assign(points.begin(), points.end()); }
   const std::vector<glm::vec3>& positions() const { return points_; }
 
   // The line's triangles in the object's local space (whatever useWorldSpace
@@ -29,13 +33,23 @@ class LineRenderer : public Renderer {
   void BakeMesh(std::vector<glm::vec3>& vertices, std::vector<int>& triangles) const;
 
   void Submit(RenderContext& context) override;
+  bool DrawBounds(glm::vec3& min, glm::vec3& max) const override;
 
  private:
-  std::vector<glm::vec3> WorldPoints() const;
-  LineMeshOptions Options(int roundSegments) const;
+  void WorldPoints(std::vector<glm::vec3>& out) const;
+  void FillOptions(int roundSegments, LineMeshOptions& options) const;
 
   std::vector<glm::vec3> points_;
-  LineMesh mesh_;  // reused every frame
+  // The drawn mesh is kept from frame to frame and built again only when
+  // what it was built from changes: the points (in the world), the width,
+  // the colours or the on-screen detail. The public fields can change at any
+  // time, so each frame compares rather than trusting a flag.
+  LineMesh mesh_;
+  bool meshBuilt_ = false;
+  std::vector<glm::vec3> builtPoints_;
+  LineMeshOptions builtOptions_;
+  std::vector<glm::vec3> framePoints_;  // scratch, this frame's world points
+  LineMeshOptions frameOptions_;
   std::vector<Vertex> vertices_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/guard.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
@@ -11,6 +13,30 @@
 #include "engine/text/text_renderer.h"
 
 namespace engine {
+
+namespace {
+
+// What an unturned camera sees, in world units.
+struct ViewBox {
+  glm::vec2 min, max;
+  bool Overlaps(glm::vec3 lo, glm::vec3 hi) const {
+    return lo.x <= max.x && hi.x >= min.x && lo.y <= max.y && hi.y >= min.y;
+  }
+};
+
+std::optional<ViewBox> ViewOf(const Camera& camera, glm::ivec2 target) {
+  const Transform& t = camera.transform();
+  // A turned camera is rare; it simply draws everything.
+  if (glm::length(t.right() - glm::vec3(1, 0, 0)) > 1e-4f || glm::length(t.up() - glm::vec3(0, 1, 0)) > 1e-4f)
+    return std::nullopt;
+  if (target.x <= 0 || target.y <= 0 || camera.orthographicSize <= 0) return std::nullopt;
+  const glm::vec2 half{camera.orthographicSize * static_cast<float>(target.x) / static_cast<float>(target.y),
+                       camera.orthographicSize};
+  const glm::vec2 centre(t.position());
+  return ViewBox{centre - half, centre + half};
+}
+
+}  // namespace
 
 RenderSystem& RenderSystem::Of(World& world) {
   if (auto* s = world.GetSystem<RenderSystem>()) return *s;
@@ -77,22 +103,44 @@ void RenderSystem::BuildFrame(World& world, DrawList& list, glm::ivec2 targetSiz
   RenderContext context{list, camera, glm::vec2(targetSize), 1.f, text};
   if (camera && camera->orthographicSize > 0)
     context.pixelsPerUnit = static_cast<float>(targetSize.y) / (2 * camera->orthographicSize);
+  stats_ = {};
   if (camera) {
+    const std::optional<ViewBox> view = ViewOf(*camera, targetSize);
     // A copy: a submit may enable or disable other renderers.
-    const std::vector<Renderer*> renderers = renderers_;
-    for (Renderer* r : renderers)
-      if (r->isActiveAndEnabled()) Guarded(r->name(), "Render", [&] { r->Submit(context); });
+    std::vector<Renderer*>& renderers = submitting_;
+    renderers.assign(renderers_.begin(), renderers_.end());
+    for (Renderer* r : renderers) {
+      if (!r->isActiveAndEnabled()) continue;
+      ++stats_.renderers;
+      glm::vec3 min, max;
+      if (view && r->DrawBounds(min, max) && !view->Overlaps(min, max)) {
+        ++stats_.culled;
+        continue;
+      }
+      Guarded(r->name(), "Render", [&] { r->Submit(context); });
+    }
   }
   for (const SubmitterEntry& s : submitters_) Guarded("screen", "Render", [&] { s.submit(context); });
   list.Sort();
+  stats_.draws = list.size();
+  for (const DrawList::Item& item : list.items()) stats_.triangles += item.isGeometry ? item.indexCount / 3 : 2;
 }
 
-void RenderSystem::Render(World& world, RenderDevice& device) {
+bool RenderSystem::Render(World& world, RenderDevice& device, bool force) {
   const Camera* camera = Camera::main();
-  device.Clear(camera ? camera->backgroundColor : Color::Black());
-  BuildFrame(world, frame_, device.Size());
-  frame_.Execute(device);
+  const Color clear = camera ? camera->backgroundColor : Color::Black();
+  const glm::ivec2 size = device.Size();
+  BuildFrame(world, frame_, size);
+  const bool same = !force && size == lastSize_ && clear == lastClear_ && frame_.SameDrawsAs(lastDrawn_);
+  if (!same) {
+    device.Clear(clear);
+    frame_.Execute(device);
+    std::swap(frame_, lastDrawn_);  // both keep their memory
+    lastSize_ = size;
+    lastClear_ = clear;
+  }
   if (text) text->EndFrame();
+  return !same;
 }
 
 }  // namespace engine

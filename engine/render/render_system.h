@@ -31,10 +31,22 @@ class RenderSystem : public WorldSystem {
 
   // Fills the list with this frame's draws (sorted). Useful to tests.
   void BuildFrame(World& world, DrawList& list, glm::ivec2 targetSize);
-  // Clear, build, execute. Does not present.
-  void Render(World& world, RenderDevice& device);
+  // Clear, build, execute. Does not present. Returns whether it drew.
+  // Unless forced, a frame that would draw exactly what the last one drew
+  // on a target of the same size is not drawn again: the caller need not
+  // present it either.
+  bool Render(World& world, RenderDevice& device, bool force = true);
 
   TextRenderer* text = nullptr;  // given to renderers through the context
+
+  // What the last frame built: for the developer overlay and the benchmarks.
+  struct FrameStats {
+    int renderers = 0;  // live world renderers
+    int culled = 0;     // of those, wholly outside the camera's view, not submitted
+    std::size_t draws = 0;      // items sent to the device
+    std::size_t triangles = 0;  // two per textured quad
+  };
+  const FrameStats& lastFrame() const { return stats_; }
 
   // Used by renderers and masks.
   void Register(Renderer* renderer);
@@ -48,6 +60,7 @@ class RenderSystem : public WorldSystem {
 
  private:
   std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> submitting_;  // this frame's copy of renderers_
   std::vector<SpriteMask*> masks_;
   struct SubmitterEntry {
     int id;
@@ -67,6 +80,10 @@ class RenderSystem : public WorldSystem {
   };
   std::vector<MaskEntry> maskIds_;
   DrawList frame_;
+  DrawList lastDrawn_;  // what the target shows now, to tell a changed frame
+  glm::ivec2 lastSize_{0};
+  Color lastClear_ = Color::Clear();
+  FrameStats stats_;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@ class Renderer : public Behaviour {
   MaskInteraction maskInteraction = MaskInteraction::None;
 
   virtual void Submit(RenderContext& context) = 0;
+  // The world box everything it draws lies in, for culling; false when it
+  // cannot tell, and then it is always submitted.
+  virtual bool DrawBounds(glm::vec3& /*min*/, glm::vec3& /*max*/) const { return false; }
 
   // The key for this renderer's draws: its own layer and order, or its
   // sorting group's with its own inside, plus the masks that apply to it.

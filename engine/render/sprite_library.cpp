@@ -71,13 +71,24 @@ std::shared_ptr<const Texture> SpriteLibrary::TextureFor(const std::string& path
     Log::Warningf("sprites: {} was rasterised during a frame; preload it with its scene", key);
   }
   std::string error;
-  auto image = RasterizeSvg(palette.Apply(Source(path)), pixels, error);
+  bool rasterised = false;
+  auto image = Draw(palette.Apply(Source(path)), pixels, error, rasterised);
   if (!image) throw std::runtime_error(path + ": cannot rasterise (" + error + ")");
-  ++rasterised_;
+  if (rasterised) ++rasterised_;
   auto texture = Texture::Create(pixels.x, pixels.y, std::move(image->pixels), path);
   texture->releasePixelsAfterUpload = !keepPixels;
   textures_.emplace(key, texture);
   return texture;
+}
+
+std::optional<RgbaImage> SpriteLibrary::Draw(const std::string& svg, glm::ivec2 pixels, std::string& error,
+                                             bool& rasterised) {
+  if (artCache_)
+    if (auto kept = artCache_->Load(svg, pixels)) return kept;
+  auto image = RasterizeSvg(svg, pixels, error);
+  rasterised = image.has_value();
+  if (image && artCache_) artCache_->Store(svg, pixels, *image);
+  return image;
 }
 
 SpritePtr SpriteLibrary::Get(const SpriteRequest& r) {
@@ -117,6 +128,7 @@ int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
     std::string key, path, svg, error;
     glm::ivec2 pixels{0};
     std::optional<RgbaImage> image;
+    bool rasterised = false;
   };
   std::vector<Job> jobs;
   std::vector<bool> reported(requests.size(), false);
@@ -129,7 +141,7 @@ int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
       const std::string key = TextureKey(r.path, r.palette, pixels);
       if (textures_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
         continue;
-      jobs.push_back({key, r.path, r.palette.Apply(Source(r.path)), {}, pixels, std::nullopt});
+      jobs.push_back({key, r.path, r.palette.Apply(Source(r.path)), {}, pixels, std::nullopt, false});
     } catch (const std::exception& e) {
       Log::Errorf("sprites: {}", e.what());
       reported[n] = true;
@@ -138,7 +150,8 @@ int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
   }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = RasterizeSvg(jobs[i].svg, jobs[i].pixels, jobs[i].error);
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      jobs[i].image = Draw(jobs[i].svg, jobs[i].pixels, jobs[i].error, jobs[i].rasterised);
   };
   const std::size_t threads = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
@@ -147,7 +160,7 @@ int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
   for (std::thread& t : pool) t.join();
   for (Job& job : jobs) {
     if (!job.image) continue;  // Get below reports it, naming the file
-    ++rasterised_;
+    if (job.rasterised) ++rasterised_;
     auto texture = Texture::Create(job.pixels.x, job.pixels.y, std::move(job.image->pixels), job.path);
     texture->releasePixelsAfterUpload = !keepPixels;
     textures_.emplace(job.key, std::move(texture));

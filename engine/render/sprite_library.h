@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/art_cache.h"
 #include "engine/render/palette.h"
 #include "engine/render/sprite.h"
 
@@ -70,6 +71,10 @@ class SpriteLibrary {
   // Forgets every sprite (after a resolution change).
   void Clear();
 
+  // Rasterised pictures are looked up in and written to this cache (kept
+  // by the caller, used from the rasterising threads too); null: none.
+  void UseArtCache(ArtCache* cache) { artCache_ = cache; }
+
  private:
   std::shared_ptr<const Texture> TextureFor(const std::string& path, const Palette& palette, glm::ivec2 pixels);
   const std::string& Source(const std::string& path);
@@ -77,7 +82,10 @@ class SpriteLibrary {
   glm::ivec2 PixelSizeFor(const SpriteRequest& request, float& pixelsPerUnit);
   std::optional<glm::vec2> NativeSize(const std::string& path);
 
+  std::optional<RgbaImage> Draw(const std::string& svg, glm::ivec2 pixels, std::string& error, bool& rasterised);
+
   std::filesystem::path contentDir_;
+  ArtCache* artCache_ = nullptr;
   float worldPixelsPerUnit_ = 100;
   float canvasScale_ = 1;
   bool inFrameLoop_ = false;

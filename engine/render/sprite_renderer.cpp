@@ -73,6 +73,13 @@ void SpriteRenderer::WorldBounds(glm::vec3& min, glm::vec3& max) const {
   }
 }
 
+bool SpriteRenderer::DrawBounds(glm::vec3& min, glm::vec3& max) const {
+  // A fill look also draws its empty sprite, which may be another size.
+  if (!sprite || material) return false;
+  WorldBounds(min, max);
+  return true;
+}
+
 namespace {
 
 // How much of the sprite, from its bottom edge, lies below the fill line.

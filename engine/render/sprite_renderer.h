@@ -22,6 +22,7 @@ class SpriteRenderer : public Renderer {
   TextureDraw MakeQuad(const RenderContext& context) const;
   // World-space bounds of the sprite (at the object's z).
   void WorldBounds(glm::vec3& min, glm::vec3& max) const;
+  bool DrawBounds(glm::vec3& min, glm::vec3& max) const override;
 };
 
 // Places a sprite quad for an object: shared by sprite renderers and masks.

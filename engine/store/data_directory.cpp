@@ -22,4 +22,10 @@ std::filesystem::path DefaultDataDirectory(std::string_view appName) {
   return std::filesystem::path(appName);
 }
 
+std::filesystem::path DefaultCacheDirectory(std::string_view appName) {
+  if (auto xdg = AbsoluteFromEnvironment("XDG_CACHE_HOME"); !xdg.empty()) return xdg / appName;
+  if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home / ".cache" / appName;
+  return std::filesystem::path(std::string(appName) + "-cache");
+}
+
 }  // namespace engine

@@ -10,4 +10,9 @@ namespace engine {
 // private files folder, which only the platform layer knows, to PersistentStore::Open.
 std::filesystem::path DefaultDataDirectory(std::string_view appName);
 
+// Where files that can be made again are kept (the art cache): $XDG_CACHE_HOME/<app>, else
+// $HOME/.cache/<app>, else <app>-cache under the working directory. On a phone: the app's
+// cache folder, from the platform layer.
+std::filesystem::path DefaultCacheDirectory(std::string_view appName);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -46,14 +47,14 @@ RgbaImage FromSurface(SDL_Surface* surface) {
   return image;
 }
 
-std::string CacheKey(std::string_view text, const TextStyle& s) {
-  std::string key(text);
-  key += fmt::format("\x1f{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.2f},{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.1f}|{:.3f}",
+// Written into key's own memory: every label looks itself up every frame.
+void CacheKey(std::string_view text, const TextStyle& s, std::string& key) {
+  key.assign(text);
+  fmt::format_to(std::back_inserter(key), "\x1f{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.2f},{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.1f}|{:.3f}",
                      static_cast<int>(s.font), s.size, s.color.r, s.color.g, s.color.b, s.color.a, s.outline,
                      s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow,
                      s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b,
                      s.shadowColor.a, static_cast<int>(s.align), s.maxWidth, s.lineSpacing);
-  return key;
 }
 
 }  // namespace
@@ -72,6 +73,7 @@ struct TextRenderer::Impl {
     long long lastUsed = 0;
   };
   std::unordered_map<std::string, Entry> cache;
+  std::string lookupKey;  // Render's scratch
   long long frame = 0;
   long long renders = 0;
 
@@ -125,11 +127,15 @@ struct TextRenderer::Impl {
     return static_cast<float>(TTF_FontAscent(text)) / static_cast<float>(std::max(1, TTF_FontAscent(e)));
   }
 
+  // The emoji font is large: it is opened for the first character that
+  // needs it, never for plain text.
   bool IsEmoji(char32_t cp, TTF_Font* text) {
+    if (cp < 0x80) return false;
+    const bool textHasIt = TTF_GlyphIsProvided32(text, cp) != 0;
+    if (textHasIt && cp < 0x1F000) return false;
     TTF_Font* e = Emoji();
-    if (!e || cp < 0x80) return false;
-    if (TTF_GlyphIsProvided32(text, cp)) return cp >= 0x1F000;
-    return TTF_GlyphIsProvided32(e, cp) != 0;
+    if (!e) return false;
+    return textHasIt || TTF_GlyphIsProvided32(e, cp) != 0;
   }
 
   float RunWidth(const Run& run, TTF_Font* text) {
@@ -330,9 +336,9 @@ void TextRenderer::SetEmojiFontPath(std::filesystem::path path) {
 bool TextRenderer::Available() { return impl_->Font(FontFace::Body, 16, 0) != nullptr; }
 
 std::shared_ptr<const TextImage> TextRenderer::Render(std::string_view text, const TextStyle& style) {
-  std::string key = CacheKey(text, style);
-  auto it = impl_->cache.find(key);
-  if (it == impl_->cache.end()) it = impl_->cache.emplace(std::move(key), Impl::Entry{impl_->Render(text, style), 0}).first;
+  CacheKey(text, style, impl_->lookupKey);
+  auto it = impl_->cache.find(impl_->lookupKey);
+  if (it == impl_->cache.end()) it = impl_->cache.emplace(impl_->lookupKey, Impl::Entry{impl_->Render(text, style), 0}).first;
   it->second.lastUsed = impl_->frame;
   return it->second.image;
 }

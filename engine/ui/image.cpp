@@ -29,9 +29,10 @@ SpriteUv Image::UvOfSprite() const {
   return SpriteUv{{r.x / tex.x, (r.y + r.height) / tex.y}, {(r.x + r.width) / tex.x, r.y / tex.y}};
 }
 
-UiMesh Image::BuildSlicedMesh(const Rect& rect, const SpriteUv& uv, Color tint, float referencePixelsPerUnit) const {
+void Image::BuildSlicedMesh(const Rect& rect, const SpriteUv& uv, Color tint, float referencePixelsPerUnit,
+                            UiMesh& into) const {
   const glm::vec2 native = NativeSize(referencePixelsPerUnit);
-  if (native.x <= 0 || native.y <= 0) return BuildSimple(rect, uv, tint);
+  if (native.x <= 0 || native.y <= 0) return BuildSimple(rect, uv, tint, into);
   // The border in canvas units at the sprite's natural size, from the
   // override or from the sprite's own border in texture pixels.
   const glm::vec4 units =
@@ -39,10 +40,10 @@ UiMesh Image::BuildSlicedMesh(const Rect& rect, const SpriteUv& uv, Color tint, 
   const float thin = std::max(pixelsPerUnitMultiplier, 1e-4f);
   const Insets drawn{units.x / thin, units.y / thin, units.z / thin, units.w / thin};
   const Insets fraction{units.x / native.x, units.y / native.y, units.z / native.x, units.w / native.y};
-  return BuildSliced(rect, uv, drawn, fraction, fillCenter, tint);
+  BuildSliced(rect, uv, drawn, fraction, fillCenter, tint, into);
 }
 
-UiMesh Image::BuildMesh(const Rect& rect, Color tint, float referencePixelsPerUnit) const {
+void Image::BuildMesh(const Rect& rect, Color tint, float referencePixelsPerUnit, UiMesh& into) const {
   const SpriteUv uv = UvOfSprite();
   const glm::vec2 native = NativeSize(referencePixelsPerUnit);
   const bool fits = preserveAspect && native.x > 0 && native.y > 0;
@@ -50,20 +51,21 @@ UiMesh Image::BuildMesh(const Rect& rect, Color tint, float referencePixelsPerUn
   const Rect area = fits && type != ImageType::Sliced ? FitAspect(rect, native.x / native.y, pivot) : rect;
   switch (type) {
     case ImageType::Simple:
-      return BuildSimple(area, uv, tint);
+      return BuildSimple(area, uv, tint, into);
     case ImageType::Sliced:
-      return BuildSlicedMesh(area, uv, tint, referencePixelsPerUnit);
+      return BuildSlicedMesh(area, uv, tint, referencePixelsPerUnit, into);
     case ImageType::Filled:
-      if (fillMethod == FillMethod::Radial360) return BuildRadial360(area, uv, fillAmount, fillClockwise, tint);
-      return BuildHorizontalFill(area, uv, fillAmount, fillOrigin == FillOrigin::Right, tint);
+      if (fillMethod == FillMethod::Radial360) return BuildRadial360(area, uv, fillAmount, fillClockwise, tint, into);
+      return BuildHorizontalFill(area, uv, fillAmount, fillOrigin == FillOrigin::Right, tint, into);
   }
-  return {};
+  into.Clear();
 }
 
 void Image::Submit(RenderContext& context, const UiDrawState& state) const {
   const Color tint = FinalColor(state.alpha);
   if (tint.a <= 0) return;
-  UiMesh mesh = BuildMesh(state.rect, tint, state.referencePixelsPerUnit);
+  UiMesh& mesh = drawn_;
+  BuildMesh(state.rect, tint, state.referencePixelsPerUnit, mesh);
   if (mesh.empty()) return;
   mesh.MoveTo(state.toScreen, state.pixelSnap);
   const Texture* texture = sprite ? sprite->texture.get() : nullptr;

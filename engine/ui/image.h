@@ -40,13 +40,20 @@ class Image : public Graphic {
   void SetNativeSize();
 
   // The triangles for a rect in the element's own space.
-  UiMesh BuildMesh(const Rect& rect, Color color, float referencePixelsPerUnit = 1.f) const;
+  void BuildMesh(const Rect& rect, Color color, float referencePixelsPerUnit, UiMesh& into) const;
+  UiMesh BuildMesh(const Rect& rect, Color tint, float referencePixelsPerUnit = 1.f) const {
+    UiMesh mesh;
+    BuildMesh(rect, tint, referencePixelsPerUnit, mesh);
+    return mesh;
+  }
 
   void Submit(RenderContext& context, const UiDrawState& state) const override;
 
  private:
   SpriteUv UvOfSprite() const;
-  UiMesh BuildSlicedMesh(const Rect& rect, const SpriteUv& uv, Color color, float referencePixelsPerUnit) const;
+  void BuildSlicedMesh(const Rect& rect, const SpriteUv& uv, Color color, float referencePixelsPerUnit,
+                       UiMesh& into) const;
+  mutable UiMesh drawn_;  // this frame's triangles, kept for their memory
 };
 
 }  // namespace engine::ui

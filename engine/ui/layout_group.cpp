@@ -12,8 +12,8 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const Transform& parent, bool reverse) {
-  std::vector<RectTransform*> children;
+void LaidOutChildren(const Transform& parent, bool reverse, std::vector<RectTransform*>& children) {
+  children.clear();
   for (const Transform* child : parent.children()) {
     const GameObject& o = child->gameObject();
     if (!o.activeSelf()) continue;
@@ -22,7 +22,6 @@ std::vector<RectTransform*> LaidOutChildren(const Transform& parent, bool revers
     if (rt && !(ignore && ignore->enabled())) children.push_back(rt);
   }
   if (reverse) std::reverse(children.begin(), children.end());
-  return children;
 }
 
 // Places a child so its rect's bottom-left corner lands at corner (in the
@@ -43,7 +42,8 @@ void LayoutGroup::OnDisable() {
 void LayoutGroup::Apply() {
   RectTransform* self = GetComponent<RectTransform>();
   if (!self) return;
-  const auto children = LaidOutChildren(transform(), reverseArrangement);
+  std::vector<RectTransform*>& children = children_;
+  LaidOutChildren(transform(), reverseArrangement, children);
   if (children.empty()) return;
 
   // Work in "along" (a) and "across" (c) terms so one pass serves rows and columns.
@@ -59,7 +59,8 @@ void LayoutGroup::Apply() {
   const float gaps = spacing * (count - 1);
   const float shared = std::max(0.f, (inner[a] - gaps) / count);
 
-  std::vector<glm::vec2> sizes;
+  std::vector<glm::vec2>& sizes = sizes_;
+  sizes.clear();
   float total = gaps;
   for (const RectTransform* child : children) {
     glm::vec2 s = child->size();

@@ -4,6 +4,8 @@
 // Children are placed by their rects (their Transform scale is not counted),
 // in sibling order, and re-laid out by the UI event system every frame before
 // hit tests and drawing; Apply lays them out at once.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
@@ -46,6 +48,9 @@ class LayoutGroup : public Behaviour {
 
  private:
   bool horizontal_;
+  // Scratch for Apply, which runs every frame: kept to reuse its memory.
+  std::vector<RectTransform*> children_;
+  std::vector<glm::vec2> sizes_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

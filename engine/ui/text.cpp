@@ -81,8 +81,9 @@ void Text::Submit(RenderContext& context, const UiDrawState& state) const {
   const glm::vec2 pictureMin = blockMin - glm::vec2(image_->padLeft, image_->padBottom) / ppu;
   const glm::vec2 pictureSize = image_->pixelSize() / ppu;
   const Color tint = stateTint();
-  UiMesh mesh = BuildSimple(Rect{pictureMin.x, pictureMin.y, pictureSize.x, pictureSize.y}, SpriteUv{},
-                            Color{tint.r, tint.g, tint.b, alpha});
+  UiMesh& mesh = drawn_;
+  BuildSimple(Rect{pictureMin.x, pictureMin.y, pictureSize.x, pictureSize.y}, SpriteUv{},
+              Color{tint.r, tint.g, tint.b, alpha}, mesh);
   mesh.MoveTo(state.toScreen, state.pixelSnap);
   context.list.AddGeometry(state.key, mesh.vertices, mesh.indices, image_->texture.get());
 }

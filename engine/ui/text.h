@@ -17,6 +17,7 @@
 #include "engine/text/text_style.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_anchor.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace engine::ui {
 
@@ -63,6 +64,7 @@ class Text : public Graphic {
     float size = 0;
   };
   mutable FitMemo fit_;
+  mutable UiMesh drawn_;  // this frame's quad, kept for its memory
 };
 
 // The largest whole size from minSize to maxSize for which fits says yes

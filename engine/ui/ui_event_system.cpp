@@ -71,17 +71,17 @@ void UiEventSystem::Unregister(Canvas* canvas) {
                   canvases_.end());
 }
 
-std::vector<Canvas*> UiEventSystem::SortedCanvases() const {
-  std::vector<const Entry*> live;
+void UiEventSystem::SortedCanvases(std::vector<Canvas*>& sorted) const {
+  std::vector<const Entry*>& live = liveCanvases_;
+  live.clear();
   for (const Entry& e : canvases_)
     if (e.canvas && e.canvas->isActiveAndEnabled()) live.push_back(&e);
   std::sort(live.begin(), live.end(), [](const Entry* a, const Entry* b) {
     if (a->canvas->sortOrder != b->canvas->sortOrder) return a->canvas->sortOrder < b->canvas->sortOrder;
     return a->sequence < b->sequence;
   });
-  std::vector<Canvas*> sorted;
+  sorted.clear();
   for (const Entry* e : live) sorted.push_back(e->canvas.get());
-  return sorted;
 }
 
 std::optional<UiHit> UiEventSystem::Raycast(glm::vec2 screen) const {
@@ -134,11 +134,13 @@ void UiEventSystem::RefreshLayout() {
     for (const Transform* t = e.element.get()->transform().parent(); t; t = t->parent()) ++depth;
     e.order = depth * 2 + (e.safeArea ? 0 : 1);
   }
-  std::stable_sort(layouts_.begin(), layouts_.end(),
-                   [](const LayoutEntry& a, const LayoutEntry& b) { return a.order < b.order; });
+  // Usually in order already; a stable sort would take a buffer each frame.
+  const auto byOrder = [](const LayoutEntry& a, const LayoutEntry& b) { return a.order < b.order; };
+  if (!std::is_sorted(layouts_.begin(), layouts_.end(), byOrder))
+    std::stable_sort(layouts_.begin(), layouts_.end(), byOrder);
   // A refresh may enable or disable elements, which edits the list: walk a copy.
-  const std::vector<LayoutEntry> entries = layouts_;
-  for (const LayoutEntry& e : entries) {
+  layoutsWalked_.assign(layouts_.begin(), layouts_.end());
+  for (const LayoutEntry& e : layoutsWalked_) {
     Behaviour* element = e.element.get();
     if (!element || !element->isActiveAndEnabled()) continue;
     if (e.safeArea)

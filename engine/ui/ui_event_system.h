@@ -56,7 +56,12 @@ class UiEventSystem : public WorldSystem {
   unsigned long long Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
   // Live canvases, bottom (drawn first) to top.
-  std::vector<Canvas*> SortedCanvases() const;
+  std::vector<Canvas*> SortedCanvases() const {
+    std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
+    return sorted;
+  }
+  void SortedCanvases(std::vector<Canvas*>& into) const;  // reuses into's memory
 
   // The topmost raycast target under a screen point.
   std::optional<UiHit> Raycast(glm::vec2 screen) const;
@@ -98,6 +103,8 @@ class UiEventSystem : public WorldSystem {
   World& world_;
   std::vector<Entry> canvases_;
   std::vector<LayoutEntry> layouts_;
+  mutable std::vector<const Entry*> liveCanvases_;  // SortedCanvases' scratch
+  std::vector<LayoutEntry> layoutsWalked_;  // RefreshLayout's copy, kept for its memory
   unsigned long long nextSequence_ = 0;
   PointerRouter pointer_;
   long long pressTakenFrame_ = -1;

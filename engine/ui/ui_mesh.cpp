@@ -65,16 +65,15 @@ float UiMesh::Area() const {
   return area;
 }
 
-UiMesh BuildSimple(const Rect& rect, const SpriteUv& uv, Color color) {
-  UiMesh mesh;
+void BuildSimple(const Rect& rect, const SpriteUv& uv, Color color, UiMesh& mesh) {
+  mesh.Clear();
   mesh.AddQuad(rect, uv, {0.f, 0.f}, {1.f, 1.f}, color);
-  return mesh;
 }
 
-UiMesh BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
-                   Color color) {
-  UiMesh mesh;
-  if (rect.width <= 0 || rect.height <= 0) return mesh;
+void BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
+                 Color color, UiMesh& mesh) {
+  mesh.Clear();
+  if (rect.width <= 0 || rect.height <= 0) return;
   FitPair(border.left, border.right, rect.width);
   FitPair(border.bottom, border.top, rect.height);
   // Column and row edges, in the rect and across the sprite.
@@ -91,41 +90,40 @@ UiMesh BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets b
       mesh.AddQuad(cell, cellUv, {0.f, 0.f}, {1.f, 1.f}, color);
     }
   }
-  return mesh;
 }
 
-UiMesh BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color) {
-  UiMesh mesh;
+void BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color,
+                         UiMesh& mesh) {
+  mesh.Clear();
   const float a = std::clamp(amount, 0.f, 1.f);
   if (fromRight)
     mesh.AddQuad(rect, uv, {1.f - a, 0.f}, {1.f, 1.f}, color);
   else
     mesh.AddQuad(rect, uv, {0.f, 0.f}, {a, 1.f}, color);
-  return mesh;
 }
 
-UiMesh BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clockwise, Color color) {
+void BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clockwise, Color color, UiMesh& mesh) {
   const float a = std::clamp(amount, 0.f, 1.f);
-  if (a >= 1.f) return BuildSimple(rect, uv, color);
-  UiMesh mesh;
-  if (a <= 0.f) return mesh;
+  if (a >= 1.f) return BuildSimple(rect, uv, color, mesh);
+  mesh.Clear();
+  if (a <= 0.f) return;
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   const float end = a * kTurn;
   // The outline of the pie in fractions of the square: top centre, every
   // corner passed on the way round, then the point the sweep ends at.
-  std::vector<glm::vec2> outline{{0.5f, 1.f}};
+  glm::vec2 outline[6] = {{0.5f, 1.f}};
+  std::size_t points = 1;
   for (int corner = 0; corner < 4; ++corner) {
     const float at = (static_cast<float>(corner) + 0.5f) * kTurn / 4;
-    if (at < end) outline.push_back(SquareEdgeAt(at));
+    if (at < end) outline[points++] = SquareEdgeAt(at);
   }
-  outline.push_back(SquareEdgeAt(end));
+  outline[points++] = SquareEdgeAt(end);
   // Counter-clockwise is the mirror image.
   if (!clockwise)
-    for (glm::vec2& p : outline) p.x = 1.f - p.x;
+    for (std::size_t i = 0; i < points; ++i) outline[i].x = 1.f - outline[i].x;
   mesh.vertices.push_back(VertexAt(rect, uv, {0.5f, 0.5f}, color));
-  for (glm::vec2 p : outline) mesh.vertices.push_back(VertexAt(rect, uv, p, color));
+  for (std::size_t i = 0; i < points; ++i) mesh.vertices.push_back(VertexAt(rect, uv, outline[i], color));
   for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
-  return mesh;
 }
 
 Rect FitAspect(const Rect& rect, float aspect, glm::vec2 pivot) {

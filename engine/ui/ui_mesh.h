@@ -31,6 +31,10 @@ struct UiMesh {
   std::vector<int> indices;
 
   bool empty() const { return indices.empty(); }
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
   // The part of rect spanned by the fractions from..to of the sprite's area.
   void AddQuad(const Rect& rect, const SpriteUv& uv, glm::vec2 fromFraction, glm::vec2 toFraction, Color color);
   // snapToPixels: where the map neither turns nor shears, vertices land on
@@ -40,18 +44,43 @@ struct UiMesh {
   float Area() const;
 };
 
-UiMesh BuildSimple(const Rect& rect, const SpriteUv& uv, Color color);
+// Each builder replaces what `into` held and reuses its memory (elements
+// are built again every frame); the forms that return a mesh are for one-offs.
+void BuildSimple(const Rect& rect, const SpriteUv& uv, Color color, UiMesh& into);
 // border: the insets in the element's units; borderFraction: the same insets as
 // fractions of the sprite. Borders wider than the rect shrink to fit it, so a
 // pill keeps round ends however short it gets.
-UiMesh BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
-                   Color color);
+void BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
+                 Color color, UiMesh& into);
 // Shows the first `amount` of the width, from the left or from the right edge.
-UiMesh BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color);
+void BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color,
+                         UiMesh& into);
 // A pie from the top centre, turning clockwise (or counter-clockwise) through
 // amount * 360 degrees, as it would sweep across a square image stretched
 // over the rect.
-UiMesh BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clockwise, Color color);
+void BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clockwise, Color color, UiMesh& into);
+
+inline UiMesh BuildSimple(const Rect& rect, const SpriteUv& uv, Color color) {
+  UiMesh mesh;
+  BuildSimple(rect, uv, color, mesh);
+  return mesh;
+}
+inline UiMesh BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
+                          Color color) {
+  UiMesh mesh;
+  BuildSliced(rect, uv, border, borderFraction, fillCenter, color, mesh);
+  return mesh;
+}
+inline UiMesh BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color) {
+  UiMesh mesh;
+  BuildHorizontalFill(rect, uv, amount, fromRight, color, mesh);
+  return mesh;
+}
+inline UiMesh BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clockwise, Color color) {
+  UiMesh mesh;
+  BuildRadial360(rect, uv, amount, clockwise, color, mesh);
+  return mesh;
+}
 
 // The largest rect of the given aspect (width / height) inside rect, placed by
 // the pivot (0.5, 0.5: centred).

@@ -25,7 +25,8 @@ UiRenderPass& UiRenderPass::Of(World& world) {
 void UiRenderPass::Submit(RenderContext& context) const {
   auto* events = world_.GetSystem<UiEventSystem>();
   if (!events) return;
-  for (const Canvas* c : events->SortedCanvases()) SubmitCanvas(*c, context);
+  events->SortedCanvases(canvases_);
+  for (const Canvas* c : canvases_) SubmitCanvas(*c, context);
 }
 
 void UiRenderPass::SubmitCanvas(const Canvas& canvas, RenderContext& context) const {
@@ -40,7 +41,8 @@ void UiRenderPass::SubmitCanvas(const Canvas& canvas, RenderContext& context) co
   DrawKey key;
   key.layer = kUiSortingLayer;
   key.order = canvas.sortOrder;
-  for (const UiNode& node : FlattenCanvas(canvas)) {
+  FlattenCanvas(canvas, nodes_);
+  for (const UiNode& node : nodes_) {
     if (node.groups.alpha <= 0) continue;
     const UiDrawState state{canvasToTarget * node.toCanvas, node.localRect, node.groups.alpha, pixelsPerUnit,
                             canvas.referencePixelsPerUnit, key, canvas.pixelSnap};

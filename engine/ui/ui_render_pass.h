@@ -4,8 +4,11 @@
 // order (parents under their children, earlier siblings under later ones),
 // each graphic in screen pixels with the alpha of the canvas groups above it.
 // A canvas installs the pass when it is first enabled.
+#include <vector>
+
 #include "engine/core/world_system.h"
 #include "engine/render/render_context.h"
+#include "engine/ui/ui_tree.h"
 
 namespace engine {
 class World;
@@ -29,6 +32,9 @@ class UiRenderPass : public WorldSystem {
 
  private:
   World& world_;
+  // Scratch for each frame's walk, kept for its memory.
+  mutable std::vector<Canvas*> canvases_;
+  mutable std::vector<UiNode> nodes_;
 };
 
 }  // namespace engine::ui

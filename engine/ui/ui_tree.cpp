@@ -27,15 +27,14 @@ void FlattenBelow(const UiNode& parent, std::vector<UiNode>& out) {
 
 }  // namespace
 
-std::vector<UiNode> FlattenCanvas(const Canvas& canvas) {
-  std::vector<UiNode> nodes;
+void FlattenCanvas(const Canvas& canvas, std::vector<UiNode>& nodes) {
+  nodes.clear();
   GameObject& root = canvas.gameObject();
-  if (!root.activeInHierarchy()) return nodes;
+  if (!root.activeInHierarchy()) return;
   RectTransform& rt = canvas.rectTransform();
   nodes.push_back(UiNode{&root, &rt, rt.LocalToCanvas(), rt.rect(), Descend(GroupState{}, root)});
   const UiNode rootNode = nodes.front();
   FlattenBelow(rootNode, nodes);
-  return nodes;
 }
 
 }  // namespace engine::ui

@@ -23,6 +23,11 @@ struct UiNode {
 };
 
 // Every element with its placement, in draw order.
-std::vector<UiNode> FlattenCanvas(const Canvas& canvas);
+void FlattenCanvas(const Canvas& canvas, std::vector<UiNode>& into);  // reuses into's memory
+inline std::vector<UiNode> FlattenCanvas(const Canvas& canvas) {
+  std::vector<UiNode> nodes;
+  FlattenCanvas(canvas, nodes);
+  return nodes;
+}
 
 }  // namespace engine::ui

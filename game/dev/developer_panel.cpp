@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -39,12 +40,23 @@ void CountAsPlayedUpTo(int level) { engine::Prefs::SetInt("show_level", std::max
 
 void DeveloperPanel::Update() {
   if (world().input().GetKeyDown(engine::Key::F1)) Toggle();
-  if (open()) FlashHaptics();
+  if (open()) {
+    FlashHaptics();
+    ShowDrawCounts();
+  }
+}
+
+void DeveloperPanel::ShowDrawCounts() {
+  if (!drawsText) return;
+  const engine::RenderSystem::FrameStats& f = engine::RenderSystem::Of(world()).lastFrame();
+  drawsText->text = fmt::format("draws {}  triangles {}\nculled {} of {}", f.draws, f.triangles, f.culled, f.renderers);
 }
 
 void DeveloperPanel::Toggle() {
   if (!panel) return;
   panel->SetActive(!panel->activeSelf());
+  if (hapticsText) hapticsText->gameObject().SetActive(panel->activeSelf());
+  if (drawsText) drawsText->gameObject().SetActive(panel->activeSelf());
   RefreshLabels();
 }
 
@@ -151,6 +163,16 @@ DeveloperPanel& BuildDeveloperPanel() {
   haptics.raycastTarget = false;
   dev->hapticsText = &haptics;
 
+  ui::Text& draws = kit::Label(canvas.rectTransform(), "draws -", engine::FontFace::Body, 36);
+  draws.rectTransform().SetAnchor({1, 0});
+  draws.rectTransform().pivot = {1, 0};
+  draws.rectTransform().anchoredPosition = {-24, 24};
+  draws.rectTransform().sizeDelta = {520, 120};
+  draws.raycastTarget = false;
+  dev->drawsText = &draws;
+
   panel.gameObject().SetActive(false);
+  haptics.gameObject().SetActive(false);
+  draws.gameObject().SetActive(false);
   return *dev;
 }

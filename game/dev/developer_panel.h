@@ -13,7 +13,8 @@ class DeveloperPanel : public engine::Behaviour {
   static inline engine::Singleton<DeveloperPanel> instance;
 
   engine::GameObject* panel = nullptr;      // the buttons, shown by F1
-  engine::ui::Text* hapticsText = nullptr;  // the haptics flash, shown with the panel
+  engine::ui::Text* hapticsText = nullptr;
+  engine::ui::Text* drawsText = nullptr;  // the last frame's draw counts, shown with the panel  // the haptics flash, shown with the panel
   engine::ui::Text* variantText = nullptr;
   engine::ui::Text* speedText = nullptr;
 
@@ -27,6 +28,7 @@ class DeveloperPanel : public engine::Behaviour {
  private:
   void RefreshLabels();
   void FlashHaptics();
+  void ShowDrawCounts();
 
  protected:
   engine::SingletonSlot* singletonSlot() override { return &instance; }

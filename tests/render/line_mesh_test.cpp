@@ -2,10 +2,16 @@
 // copy a mesh collider picks with.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/line_mesh.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_system.h"
 #include "tests/render/render_test_support.h"
 
 using namespace engine;
@@ -107,5 +113,82 @@ TEST(LineMesh, BakedMeshMakesTheLinePickable) {
   EXPECT_FALSE(pick({0, 0.4f}));
   EXPECT_FALSE(pick({1, 2}));  // the object's own position is not on the line
 }
+
+
+// A drawn line keeps its mesh between frames; whatever it is built from may
+// change after that, and the next frame must show the change. Each case
+// draws a line, changes it, and compares the frame with a line made afresh
+// in its final state.
+struct LineEdit {
+  const char* what;
+  std::function<void(LineRenderer&)> change;
+};
+void PrintTo(const LineEdit& c, std::ostream* os) { *os << c.what; }
+
+class CachedLineMesh : public ::testing::TestWithParam<LineEdit> {
+ protected:
+  static LineRenderer* AddLine(render_test::CameraWorld& scene) {
+    auto* line = scene.Add("line", {0.1f, 0.2f, 0})->AddComponent<LineRenderer>();
+    line->width = 0.2f;
+    line->SetPositions({{-0.4f, -0.3f, 0}, {0.2f, 0.1f, 0}, {0.4f, -0.2f, 0}});
+    return line;
+  }
+  static std::vector<Vertex> Drawn(render_test::CameraWorld& scene) {
+    DrawList list;
+    RenderSystem::Of(scene.world).BuildFrame(scene.world, list, scene.size);
+    std::vector<Vertex> all;
+    for (const DrawList::Item& item : list.items()) {
+      const auto v = list.VerticesOf(item);
+      all.insert(all.end(), v.begin(), v.end());
+    }
+    return all;
+  }
+  static void ExpectSame(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].position, b[i].position) << "vertex " << i;
+      EXPECT_EQ(a[i].color, b[i].color) << "vertex " << i;
+    }
+  }
+};
+
+TEST_P(CachedLineMesh, RemeshesAfterTheChange) {
+  render_test::CameraWorld cached;
+  LineRenderer* line = AddLine(cached);
+  const std::vector<Vertex> before = Drawn(cached);
+  GetParam().change(*line);
+  const std::vector<Vertex> after = Drawn(cached);
+
+  render_test::CameraWorld fresh;
+  GetParam().change(*AddLine(fresh));
+  SCOPED_TRACE(GetParam().what);
+  ExpectSame(after, Drawn(fresh));
+  EXPECT_FALSE(after.size() == before.size() && std::equal(after.begin(), after.end(), before.begin(),
+                                                           [](const Vertex& x, const Vertex& y) {
+                                                             return x.position == y.position && x.color == y.color;
+                                                           }))
+      << "the change shows on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CachedLineMesh,
+    ::testing::Values(LineEdit{"one point moved", [](LineRenderer& l) { l.SetPosition(1, {0.3f, 0.35f, 0}); }},
+                      LineEdit{"a point added",
+                               [](LineRenderer& l) {
+                                 l.SetPositionCount(4);
+                                 l.SetPosition(3, {0.5f, 0.4f, 0});
+                               }},
+                      LineEdit{"the points replaced",
+                               [](LineRenderer& l) { l.SetPositions({{0, 0, 0}, {0.3f, 0.3f, 0}}); }},
+                      LineEdit{"wider", [](LineRenderer& l) { l.width = 0.35f; }},
+                      LineEdit{"shaped along its length", [](LineRenderer& l) { l.widthCurve = {1.f, 0.3f}; }},
+                      LineEdit{"tinted", [](LineRenderer& l) { l.color = Color::Hex(0xff4f5e); }},
+                      LineEdit{"its end colour", [](LineRenderer& l) { l.endColor = Color::Hex(0x5ccf2e); }},
+                      LineEdit{"in local space, its object moved",
+                               [](LineRenderer& l) {
+                                 l.useWorldSpace = false;
+                                 l.transform().SetPosition({-0.2f, 0.1f, 0});
+                               }}),
+    [](const ::testing::TestParamInfo<LineEdit>& edit) { return "Case" + std::to_string(edit.index); });
 
 }  // namespace

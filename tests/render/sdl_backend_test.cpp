@@ -2,10 +2,15 @@
 // and events pushed onto SDL's queue as the OS would deliver them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "backend/sdl/sdl_backend.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/tween/tweens.h"
 
 using namespace engine;
 
@@ -174,6 +179,87 @@ TEST_F(SdlBackendTest, PresentsFramesWithTheSoftwareFallback) {
   const Color sky = Camera::main()->backgroundColor;
   EXPECT_EQ(rgba[0], static_cast<std::uint8_t>(std::lround(sky.r * 255)));
   EXPECT_EQ(backend.presentedFrames(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct HideCase {
+  const char* what;
+  Uint8 hide, show;
+};
+void PrintTo(const HideCase& c, std::ostream* os) { *os << c.what; }
+
+class HiddenWindow : public SdlBackendTest, public ::testing::WithParamInterface<HideCase> {};
+
+// Nothing is drawn while nobody can see the window; the first frame after it
+// comes back is.
+TEST_P(HiddenWindow, PresentsNothingUntilShownAgain) {
+  ASSERT_TRUE(started);
+  Frame();
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = GetParam().hide;
+  SDL_PushEvent(&e);
+  Frame();
+  EXPECT_TRUE(backend.hidden());
+  backend.Present(world);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 0);
+  e.window.event = GetParam().show;
+  SDL_PushEvent(&e);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 1);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+// Named under SdlBackendTest: the window tests run apart, where SDL's video
+// drivers may leak inside system libraries.
+INSTANTIATE_TEST_SUITE_P(SdlBackendTest, HiddenWindow,
+                         ::testing::Values(HideCase{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                                           HideCase{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}),
+                         [](const ::testing::TestParamInfo<HideCase>& c) { return std::string(c.param.what); });
+
+}  // namespace
+
+namespace {
+
+// A frame that would show what the window already shows is not drawn; the
+// first change after that, a tween here, is.
+TEST_F(SdlBackendTest, AStaticSceneIsPresentedOnceUntilSomethingMoves) {
+  ASSERT_TRUE(started);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::Create(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));
+  sprite->rect = Rect{0, 0, 8, 8};
+  sprite->pixelsPerUnit = 8;
+  GameObject* still = world.CreateObject("still");
+  still->AddComponent<SpriteRenderer>()->sprite = sprite;
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    backend.Present(world);
+  }
+  EXPECT_EQ(backend.presentedFrames(), 1);
+  Tweens::Move(still->transform(), {1, 0, 0}, 0.5f);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), 2);
+  // A window event (the desktop drew over the window) draws it again too.
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  for (int i = 0; i < 40; ++i) Frame();  // the tween is over
+  backend.Present(world);
+  const long long settled = backend.presentedFrames();
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), settled);
+  SDL_PushEvent(&e);
+  Frame();
+  backend.Present(world);
+  EXPECT_EQ(backend.presentedFrames(), settled + 1);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Rasterised drawings kept on disk between runs, so a start only rasterises
+// what changed. An entry is named by a hash of the recoloured drawing (its
+// text with the palette applied, so content and palette both count) and the
+// pixel size; a changed drawing simply misses. Each file carries its own
+// size and a checksum of its pixels: a damaged or cut-short file is logged
+// once, rasterised again and rewritten. A folder that cannot be written only
+// turns the cache off for the run. Safe to use from several threads.
+#include <glm/glm.hpp>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/pixel_ops.h"
+
+namespace engine {
+
+class ArtCache {
+ public:
+  explicit ArtCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path EntryPath(std::string_view svg, glm::ivec2 size) const;
+
+  std::optional<RgbaImage> Load(std::string_view svg, glm::ivec2 size);
+  void Store(std::string_view svg, glm::ivec2 size, const RgbaImage& image);
+
+  long long hits() const { return hits_; }
+  long long stored() const { return stored_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::atomic<long long> hits_{0};
+  std::atomic<long long> stored_{0};
+  std::atomic<bool> writeFailed_{false};
+};
+
+}  // namespace engine
