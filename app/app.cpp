@@ -21,14 +21,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
-#include "guess/guess_registration.h"
-#include "minigames/paths/paths_registration.h"
-#include "minigames/physics/physics_registration.h"
-#include "minigames/painting/painting_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
+#include "guess/guess_registration.h"
+#include "minigames/painting/painting_registration.h"
+#include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
@@ -37,8 +37,7 @@ namespace parents {
 namespace {
 
 std::unique_ptr<engine::PersistentStore> OpenStore(const Options& options) {
-  const std::filesystem::path dir =
-      options.dataDir.empty() ? engine::DefaultDataDirectory("parents") : options.dataDir;
+  const std::filesystem::path dir = options.dataDir.empty() ? engine::DefaultDataDirectory("parents") : options.dataDir;
   const std::filesystem::path file = dir / "progress.db";
   if (options.reset) {
     std::error_code ignored;
@@ -70,8 +69,8 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
   for (const auto& [key, value] : options.remote) p.remoteOverrides.push_back({key, value});
   // --variant N is shorthand for the experiment's remote value.
   if (options.variant) p.remoteOverrides.push_back({"HalfBreedsABTest", *options.variant});
-  p.adEventOrder = options.adEvents == "close-first" ? platform::AdEventOrder::CloseFirst
-                                                     : platform::AdEventOrder::RewardFirst;
+  p.adEventOrder =
+      options.adEvents == "close-first" ? platform::AdEventOrder::CloseFirst : platform::AdEventOrder::RewardFirst;
   p.adFillRate = options.adFillRate;
   p.reviewFault = options.reviewFault;
   // Nobody is there to close a test advert in a headless run.
@@ -85,8 +84,8 @@ platform::PlatformOptions PlatformOptionsFor(const Options& options) {
 void SizeArt(engine::SpriteLibrary& sprites, const engine::Screen& screen) {
   constexpr float kVisibleWorldHeight = 20;  // the gameplay camera's orthographic size is 10
   sprites.SetWorldPixelsPerUnit(static_cast<float>(screen.height) / kVisibleWorldHeight);
-  sprites.SetCanvasScale(engine::ui::CanvasScaleFor({screen.width, screen.height},
-                                                    engine::ui::Canvas::kReferenceResolution, 0.5f));
+  sprites.SetCanvasScale(
+      engine::ui::CanvasScaleFor({screen.width, screen.height}, engine::ui::Canvas::kReferenceResolution, 0.5f));
 }
 
 struct Session {

@@ -51,13 +51,15 @@ class Checker {
 void CheckIslands(const fs::path& file, Checker& check) {
   const island::IslandCatalogue islands = island::ReadIslandCatalogue(file);
   for (const std::string& line : islands.errors) check.Add(line);
-  if (islands.errors.empty() && islands.islands.empty()) check.Add(file.string() + ": islands: must list at least one island");
+  if (islands.errors.empty() && islands.islands.empty())
+    check.Add(file.string() + ": islands: must list at least one island");
 }
 
 // A drawing declared too large would only fail when its scene asks for it.
 void CheckDrawingSizes(const fs::path& art, Checker& check) {
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
     std::ifstream in(it->path(), std::ios::binary);
     std::ostringstream text;

@@ -2,11 +2,11 @@
 
 #include "app/content_checks.h"
 #include "engine/core/log.h"
-#include "game/flow/level_catalogue.h"
 #include "faces/family/family_registration.h"
+#include "game/flow/level_catalogue.h"
+#include "game/flow/test_level.h"
 #include "guess/guess_registration.h"
 #include "minigames/painting/painting_registration.h"
-#include "game/flow/test_level.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
 #include "tools/content_check/content_check.h"

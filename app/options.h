@@ -34,7 +34,8 @@ struct Options {
   int height = 960;
   bool sizeGiven = false;
   bool reportTiming = false;
-  bool artCache = true;  // --no-art-cache: rasterise every drawing afresh  // FIRST_PRESENT, SCENE_PRESENT and FRAMES lines on stdout
+  bool artCache = true;  // --no-art-cache: rasterise every drawing afresh  // FIRST_PRESENT, SCENE_PRESENT and FRAMES
+                         // lines on stdout
   std::vector<std::pair<std::string, int>> remote;
   std::string adEvents = "reward-first";
   double adFillRate = 1.0;  // --ad-fill: 0 never has a video to show

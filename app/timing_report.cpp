@@ -41,7 +41,8 @@ void TimingReport::Present(engine::World& world) {
 
 void TimingReport::Shutdown(engine::World& world) {
   inner_.Shutdown(world);
-  const double loop = looping_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart_).count() : 0;
+  const double loop =
+      looping_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart_).count() : 0;
   const double cpu = looping_ ? ProcessCpuSeconds() - cpuAtStart_ : 0;
   out_ << fmt::format("FRAMES {} LOOP_S {:.3f} CPU_S {:.3f}", frames_, loop, cpu) << std::endl;
 }

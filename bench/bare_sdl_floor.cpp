@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     if (n == 0) std::printf("FIRST_PRESENT %.6f\n", EpochSeconds());
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
     if (1.0 / 60 - spent >= 0.001) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
   }
   const double loop = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

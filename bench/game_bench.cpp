@@ -5,14 +5,14 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_factory.h"
 #include "faces/family/family_registration.h"
-#include "guess/guess_registration.h"
-#include "minigames/painting/painting_registration.h"
-#include "minigames/paths/paths_registration.h"
-#include "minigames/physics/physics_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "game/scenes/game_scenes.h"
+#include "guess/guess_registration.h"
+#include "minigames/painting/painting_registration.h"
+#include "minigames/paths/paths_registration.h"
+#include "minigames/physics/physics_registration.h"
 #include "platform/platform_frame_system.h"
 
 namespace bench {

@@ -36,7 +36,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 nlohmann::json Template(const char* id) {
-  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" / (std::string(id) + ".json"));
+  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
+                              (std::string(id) + ".json"));
 }
 
 // One guess level in a portrait world like the game's, its art rasterised,
@@ -132,9 +133,8 @@ std::unique_ptr<HeldGuess> EmojiMix() {
   auto button = [](engine::GameObject& level) {
     return Position(level.RequireComponent<Velmora::GuessEmojiController>().parentImages()[1]->gameObject());
   };
-  return std::make_unique<HeldGuess>(
-      [&](engine::Transform* p) { return guess::BuildEmojiMixLevel(record, p); }, button,
-      [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
+  return std::make_unique<HeldGuess>([&](engine::Transform* p) { return guess::BuildEmojiMixLevel(record, p); }, button,
+                                     [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
 }
 
 // The table-driven mix: the same line, from the middle parent.
@@ -143,9 +143,8 @@ std::unique_ptr<HeldGuess> EmojiTable() {
   auto button = [](engine::GameObject& level) {
     return Position(level.RequireComponent<Velmora::GuessEmojiOldController>().parentImages()[1]->gameObject());
   };
-  return std::make_unique<HeldGuess>(
-      [&](engine::Transform* p) { return guess::BuildEmojiTableLevel(record, p); }, button,
-      [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
+  return std::make_unique<HeldGuess>([&](engine::Transform* p) { return guess::BuildEmojiTableLevel(record, p); },
+                                     button, [](engine::GameObject&) { return glm::vec3(0, -3.8f, 0); }, 60.f);
 }
 
 // The word trace: three letters picked, the finger circling on the third.

@@ -31,7 +31,6 @@
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
-
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -111,8 +110,8 @@ struct RubbedPicture {
     const auto games = world->FindObjectsOfType<CleanPictureMiniGame>();
     found = !games.empty();
     if (found && engine::Camera::main())
-      centre = glm::vec2(engine::Camera::main()->WorldToScreenPoint(games.front()->transform().position() +
-                                                                     glm::vec3(0, -0.9f, 0)));
+      centre = glm::vec2(
+          engine::Camera::main()->WorldToScreenPoint(games.front()->transform().position() + glm::vec3(0, -0.9f, 0)));
     engine::Input& input = world->input();
     input.BeginFrame();
     if (press) input.PointerPress(centre);

@@ -15,18 +15,18 @@
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_library.h"
 #include "engine/store/prefs.h"
 #include "game/art/game_art.h"
+#include "minigames/paths/car_level_builder.h"
 #include "minigames/paths/maze.h"
 #include "minigames/paths/maze_level_builder.h"
 #include "minigames/paths/maze_player.h"
 #include "minigames/paths/maze_solver.h"
-#include "minigames/paths/car_level_builder.h"
 #include "minigames/paths/path_level_builder.h"
 #include "minigames/physics/blast_pop.h"
 #include "minigames/physics/pop_level_builder.h"
-#include "engine/physics2d/physics2d.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ struct SlidingMaze {
   int direction = 1;
 
   SlidingMaze() {
-    const nlohmann::json record = engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates/maze.json");
+    const nlohmann::json record =
+        engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates/maze.json");
     engine::Prefs::SetInt(minigames::kMazeLevelKey, static_cast<int>(record.at("levels").size()) - 1);
     engine::GameObject* level =
         bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildMazeLevel(record, parent); });
@@ -140,7 +141,8 @@ void BM_MazeSlidingFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_MazeSlidingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 nlohmann::json Template(const char* id) {
-  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" / (std::string(id) + ".json"));
+  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
+                              (std::string(id) + ".json"));
 }
 
 // The last car level: the finger drags the car to and fro along the open
@@ -204,7 +206,8 @@ struct WalkedPath {
     // The follower's road moved just clear of the obstacles' tracks, so
     // every timed frame walks instead of ending in a crash.
     record["follower"]["path"] = {{5.0, -5.5}, {5.0, 4.0}};
-    level = bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildPathLevel(record, parent); });
+    level =
+        bench.world->Instantiate([&](engine::Transform* parent) { return minigames::BuildPathLevel(record, parent); });
   }
   void Step() {
     engine::Input& input = bench.world->input();

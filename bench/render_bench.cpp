@@ -90,7 +90,8 @@ struct BusyScene {
       auto* line = world.CreateObject("line")->AddComponent<LineRenderer>();
       std::vector<glm::vec3> points;
       for (int k = 0; k < 6; ++k)
-        points.push_back({-4.f + static_cast<float>(k) * 1.6f, -7.f + static_cast<float>(i) * 1.5f + (k % 2) * 0.8f, 0});
+        points.push_back(
+            {-4.f + static_cast<float>(k) * 1.6f, -7.f + static_cast<float>(i) * 1.5f + (k % 2) * 0.8f, 0});
       line->SetPositions(points);
       line->width = 0.14f;
       line->startColor = Color::White();
@@ -171,7 +172,9 @@ struct DirectDraws {
         isQuad.push_back(true);
         continue;
       }
-      Mesh m{item.texture ? device.Upload(*item.texture) : nullptr, {}, {},
+      Mesh m{item.texture ? device.Upload(*item.texture) : nullptr,
+             {},
+             {},
              item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND};
       // Written by hand, an opaque flat-colour mesh would not blend either.
       const auto vs = list.VerticesOf(item);

@@ -50,8 +50,8 @@ void BM_SceneFamilyFrameWhileDragging(benchmark::State& state) {
   engine::Input& input = bench.world->input();
   // Press on the first face of the row and drag in a circle.
   engine::GameObject* face = bench.world->FindWithTag("PERSON");
-  const glm::vec2 start = face && camera ? glm::vec2(camera->WorldToScreenPoint(face->transform().position()))
-                                         : glm::vec2(270, 480);
+  const glm::vec2 start =
+      face && camera ? glm::vec2(camera->WorldToScreenPoint(face->transform().position())) : glm::vec2(270, 480);
   input.BeginFrame();
   input.PointerPress(start);
   bench.world->Frame(kFrame);

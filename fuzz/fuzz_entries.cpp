@@ -48,7 +48,10 @@ const fs::path& Scratch() {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "parents-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
-    std::atexit([] { std::error_code ignored; fs::remove_all(Scratch(), ignored); });
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(Scratch(), ignored);
+    });
     return fs::path(pattern);
   }();
   return folder;
@@ -82,7 +85,8 @@ fs::path LevelFolderWith(const char* name, const fs::path& relative, std::string
   const fs::path root = Scratch() / name;
   if (!fs::exists(root / "levels")) {
     fs::create_directories(root / "levels/templates");
-    for (const char* list : LevelCatalogue::kVariantFiles) fs::copy_file(kContent / "levels" / list, root / "levels" / list);
+    for (const char* list : LevelCatalogue::kVariantFiles)
+      fs::copy_file(kContent / "levels" / list, root / "levels" / list);
     for (const auto& t : fs::directory_iterator(kContent / "levels/templates"))
       fs::copy_file(t.path(), root / "levels/templates" / t.path().filename());
   }
@@ -183,10 +187,18 @@ void Store(std::string_view input) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"level_list", LevelList},   {"level_template", LevelTemplate}, {"family_level", FamilyLevel},
-      {"catalogue", Catalogue},    {"genes", Genes},                  {"palettes", Palettes},
-      {"islands", Islands},        {"tiers", Tiers},                  {"remote_config", RemoteConfig},
-      {"svg", Svg},                {"replay", Replay},                {"store", Store},
+      {"level_list", LevelList},
+      {"level_template", LevelTemplate},
+      {"family_level", FamilyLevel},
+      {"catalogue", Catalogue},
+      {"genes", Genes},
+      {"palettes", Palettes},
+      {"islands", Islands},
+      {"tiers", Tiers},
+      {"remote_config", RemoteConfig},
+      {"svg", Svg},
+      {"replay", Replay},
+      {"store", Store},
   };
   return targets;
 }

@@ -6,22 +6,23 @@
 #include <algorithm>
 #include <ctime>
 
-#include "engine/core/log.h"
 #include <sqlite3.h>
+#include "engine/core/log.h"
 
 namespace platform {
 namespace {
 
 engine::Statement CreateTableAndPrepareInsert(engine::SqliteDatabase& db) {
   // AUTOINCREMENT: a sequence is never reused, even once a sender has removed the rows it sent.
-  db.Exec(fmt::format(
-      "CREATE TABLE IF NOT EXISTS {} ("
-      "sequence INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, session_id TEXT NOT NULL, "
-      "identifier TEXT NOT NULL, value REAL, custom_dimension_01 TEXT)",
-      AnalyticsOutbox::kTable));
-  return db.Prepare(fmt::format("INSERT INTO {} (time, session_id, identifier, value, custom_dimension_01) "
-                                "VALUES (?1, ?2, ?3, ?4, ?5)",
-                                AnalyticsOutbox::kTable));
+  db.Exec(
+      fmt::format("CREATE TABLE IF NOT EXISTS {} ("
+                  "sequence INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, session_id TEXT NOT NULL, "
+                  "identifier TEXT NOT NULL, value REAL, custom_dimension_01 TEXT)",
+                  AnalyticsOutbox::kTable));
+  return db.Prepare(
+      fmt::format("INSERT INTO {} (time, session_id, identifier, value, custom_dimension_01) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5)",
+                  AnalyticsOutbox::kTable));
 }
 
 // A savepoint rather than a transaction: it nests inside one a caller may hold on the same file.
@@ -29,7 +30,8 @@ class Savepoint {
  public:
   explicit Savepoint(engine::SqliteDatabase& db) : db_(db) { db_.Exec("SAVEPOINT outbox_append"); }
   ~Savepoint() {
-    if (!released_) sqlite3_exec(db_.Handle(), "ROLLBACK TO outbox_append; RELEASE outbox_append", nullptr, nullptr, nullptr);
+    if (!released_)
+      sqlite3_exec(db_.Handle(), "ROLLBACK TO outbox_append; RELEASE outbox_append", nullptr, nullptr, nullptr);
   }
   Savepoint(const Savepoint&) = delete;
   Savepoint& operator=(const Savepoint&) = delete;
@@ -93,9 +95,8 @@ std::int64_t AnalyticsOutbox::Append(const OutboxEvent& e) {
 }
 
 std::vector<OutboxEvent> AnalyticsOutbox::ReadAll() const {
-  engine::Statement query = db_->Prepare(
-      fmt::format("SELECT sequence, time, session_id, identifier, value, custom_dimension_01 FROM {} ORDER BY sequence",
-                  kTable));
+  engine::Statement query = db_->Prepare(fmt::format(
+      "SELECT sequence, time, session_id, identifier, value, custom_dimension_01 FROM {} ORDER BY sequence", kTable));
   std::vector<OutboxEvent> events;
   while (query.Step()) {
     OutboxEvent& e = events.emplace_back();

@@ -9,9 +9,7 @@ namespace platform {
 
 bool DesktopPublisherSdk::IsRewardedVideoAvailable() const { return ready_ && !advert_ && rewardedSlot_.IsLoaded(); }
 
-bool DesktopPublisherSdk::IsInterstitialAvailable() const {
-  return ready_ && !advert_ && interstitialSlot_.IsLoaded();
-}
+bool DesktopPublisherSdk::IsInterstitialAvailable() const { return ready_ && !advert_ && interstitialSlot_.IsLoaded(); }
 
 bool DesktopPublisherSdk::ShowRewardedVideo(std::string_view placement) {
   return ShowAdvert(AdvertKind::Rewarded, placement);

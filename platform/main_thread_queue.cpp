@@ -19,9 +19,8 @@ std::vector<MainThreadQueue::Entry> MainThreadQueue::TakeDue() {
   const auto firstDue = std::stable_partition(entries_.begin(), entries_.end(), notDue);
   std::vector<Entry> due(std::make_move_iterator(firstDue), std::make_move_iterator(entries_.end()));
   entries_.erase(firstDue, entries_.end());
-  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   return due;
 }
 

@@ -24,8 +24,8 @@ bool ParseEntire(std::string_view text, Number& out) {
 
 RemoteOverride ParseRemoteOverride(std::string_view text) {
   const auto bad = [text](std::string_view why) {
-    return std::invalid_argument(fmt::format("--remote expects KEY=VALUE with a whole-number VALUE, got \"{}\" ({})",
-                                             text, why));
+    return std::invalid_argument(
+        fmt::format("--remote expects KEY=VALUE with a whole-number VALUE, got \"{}\" ({})", text, why));
   };
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) throw bad("no '='");

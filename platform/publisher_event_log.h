@@ -24,8 +24,8 @@ enum class PublisherEventKind {
 struct PublisherEvent {
   double realTime = 0;  // seconds of the SDK's clock
   PublisherEventKind kind = PublisherEventKind::LevelStarted;
-  int level = 0;          // level events
-  std::string placement;  // advert and offer events
+  int level = 0;           // level events
+  std::string placement;   // advert and offer events
   std::string rewardName;  // RewardGranted
   int amount = 0;          // RewardGranted
   std::string levelName;   // level completed and failed

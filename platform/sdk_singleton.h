@@ -25,7 +25,8 @@ class SdkSingleton : public engine::Behaviour {
   engine::SingletonSlot* singletonSlot() final { return &instance_; }
 
  private:
-  static inline engine::Singleton<T, engine::SingletonRules{.survivesSceneLoads = true, .copyTakesItsObject = true}> instance_;
+  static inline engine::Singleton<T, engine::SingletonRules{.survivesSceneLoads = true, .copyTakesItsObject = true}>
+      instance_;
 };
 
 }  // namespace platform

@@ -45,9 +45,18 @@ bool HeadlessBackend::RunSteps(World& world) {
     switch (s.kind) {
       case Kind::WaitFrames: waitFrames_ = s.frames; break;
       case Kind::WaitSeconds: waitFrames_ = static_cast<int>(std::ceil(s.seconds / options_.frameSeconds)); break;
-      case Kind::Down: in.PointerPress(ToScreen(world, s.point)); waitFrames_ = 1; break;
-      case Kind::Move: in.PointerMove(ToScreen(world, s.point)); waitFrames_ = 1; break;
-      case Kind::Up: in.PointerRelease(ToScreen(world, s.point)); waitFrames_ = 1; break;
+      case Kind::Down:
+        in.PointerPress(ToScreen(world, s.point));
+        waitFrames_ = 1;
+        break;
+      case Kind::Move:
+        in.PointerMove(ToScreen(world, s.point));
+        waitFrames_ = 1;
+        break;
+      case Kind::Up:
+        in.PointerRelease(ToScreen(world, s.point));
+        waitFrames_ = 1;
+        break;
       case Kind::Tap:
         in.PointerPress(ToScreen(world, s.point));
         in.PointerRelease(ToScreen(world, s.point));

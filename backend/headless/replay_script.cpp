@@ -44,8 +44,10 @@ std::string ParseLine(const std::string& verb, std::istringstream& words, Replay
     if (value > (seconds ? kMaxReplayWaitSeconds : kMaxReplayWaitSeconds * 60))
       return fmt::format("wait '{}' is longer than a script may wait ({} s)", amount, kMaxReplayWaitSeconds);
     step.kind = seconds ? Kind::WaitSeconds : Kind::WaitFrames;
-    if (seconds) step.seconds = value;
-    else step.frames = static_cast<int>(value);
+    if (seconds)
+      step.seconds = value;
+    else
+      step.frames = static_cast<int>(value);
     return "";
   }
   const std::pair<const char*, Kind> pointVerbs[] = {

@@ -84,8 +84,7 @@ void SdlBackend::SetPaused(World& world, bool paused) {
 bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      return false;
+    case SDL_APP_TERMINATING: return false;
     case SDL_APP_WILLENTERBACKGROUND:
       backgrounded_ = true;
       SetPaused(world, true);
@@ -108,27 +107,18 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
           mustRedraw_ = true;
           SetPaused(world, false);
           break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          SetPaused(world, true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetPaused(world, false);
-          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(world, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(world, false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           RefreshSizes(world);
           mustRedraw_ = true;
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
-          mustRedraw_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_EXPOSED: mustRedraw_ = true; break;
+        default: break;
       }
       return true;
-    default:
-      translator_.Handle(e, world.input());
-      return true;
+    default: translator_.Handle(e, world.input()); return true;
   }
 }
 

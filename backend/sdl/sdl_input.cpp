@@ -65,9 +65,9 @@ bool SdlInputTranslator::Handle(const SDL_Event& e, Input& input) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const glm::vec2 p = FromTouch(e.tfinger.x, e.tfinger.y);
-      const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                               : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                          : TouchPhase::Moved;
+      const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                        : TouchPhase::Moved;
       input.SetTouchSupported(true);
       input.TouchEvent(static_cast<int>(e.tfinger.fingerId), p, phase);
       // A mouse already drives the pointer when SDL turns it into touches.
@@ -93,8 +93,7 @@ bool SdlInputTranslator::Handle(const SDL_Event& e, Input& input) {
     case SDL_KEYUP:
       if (Key k = KeyOf(e.key.keysym); k != Key::Unknown) input.KeyRelease(k);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -13,14 +13,10 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f,
 
 SDL_BlendMode ToSdl(BlendMode mode) {
   switch (mode) {
-    case BlendMode::Alpha:
-      return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive:
-      return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply:
-      return SDL_BLENDMODE_MUL;
-    case BlendMode::None:
-      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -36,7 +32,7 @@ SDL_BlendMode PremultipliedOver() {
 // mask leaves (outside).
 SDL_BlendMode KeepByMask(MaskInteraction interaction) {
   const SDL_BlendFactor keep = interaction == MaskInteraction::VisibleInsideMask ? SDL_BLENDFACTOR_SRC_ALPHA
-                                                                                  : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+                                                                                 : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, keep, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, keep,
                                     SDL_BLENDOPERATION_ADD);
 }
@@ -111,8 +107,7 @@ void SdlRenderDevice::DrawTexture(const TextureDraw& draw) {
   if (!sdl) return;
   const Rect& s = draw.source;
   const bool whole = s.width <= 0 || s.height <= 0;
-  const SDL_FRect src{whole ? 0 : s.x, whole ? 0 : s.y,
-                      whole ? static_cast<float>(draw.texture->width()) : s.width,
+  const SDL_FRect src{whole ? 0 : s.x, whole ? 0 : s.y, whole ? static_cast<float>(draw.texture->width()) : s.width,
                       whole ? static_cast<float>(draw.texture->height()) : s.height};
   const Rect& d = draw.destination;
   // Target pixels are bottom-left with y up; SDL's are top-left with y down.
@@ -190,9 +185,8 @@ bool SdlRenderDevice::DrawAsQuads(std::span<const Vertex> vertices, std::span<co
       const int index = indices[k];
       if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return false;
       const Vertex& v = vertices[static_cast<std::size_t>(index)];
-      const bool seen = std::any_of(quad.begin(), quad.end(), [&](const Vertex& q) {
-        return q.position == v.position && q.uv == v.uv;
-      });
+      const bool seen = std::any_of(quad.begin(), quad.end(),
+                                    [&](const Vertex& q) { return q.position == v.position && q.uv == v.uv; });
       if (!seen) quad.push_back(v);
     }
     if (quad.size() == 4 && DrawAxisAlignedQuad(quad, quadIndices, sdl, texture, blend)) continue;
@@ -348,7 +342,8 @@ void SdlRenderDevice::CompositeOnCpu(MaskInteraction interaction) {
     }
     // Layer colour is premultiplied by the layer's own alpha; undo that.
     const unsigned la = layerPixels_[i + 3];
-    for (int c = 0; c < 3; ++c) layerPixels_[i + c] = static_cast<std::uint8_t>(std::min(255u, layerPixels_[i + c] * 255u / la));
+    for (int c = 0; c < 3; ++c)
+      layerPixels_[i + c] = static_cast<std::uint8_t>(std::min(255u, layerPixels_[i + c] * 255u / la));
     layerPixels_[i + 3] = static_cast<std::uint8_t>(a);
   }
   if (!composite_) {

@@ -41,8 +41,7 @@ class SdlRenderDevice : public RenderDevice {
  private:
   bool DrawAsQuads(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
                    const Texture& texture, BlendMode blend);
-  void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
-                     BlendMode blend);
+  void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl, BlendMode blend);
   bool DrawAxisAlignedQuad(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
                            const Texture& texture, BlendMode blend);
   void FillDirect(std::span<const int> indices);

@@ -128,8 +128,9 @@ void FillTrianglesOver(SDL_Surface& surface, const SDL_Rect& clip, std::span<con
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const auto at = [&](std::size_t k) -> const SDL_Vertex* {
       const int index = indices[k];
-      return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? &vertices[static_cast<std::size_t>(index)]
-                                                                             : nullptr;
+      return index >= 0 && static_cast<std::size_t>(index) < vertices.size()
+                 ? &vertices[static_cast<std::size_t>(index)]
+                 : nullptr;
     };
     const SDL_Vertex *a = at(i), *b = at(i + 1), *c = at(i + 2);
     if (a && b && c) FillOne(surface, area, *a, *b, *c);

@@ -27,7 +27,7 @@ class Backend {
 };
 
 struct LoopOptions {
-  long long maxFrames = -1;  // -1: until the backend or the game asks to quit
+  long long maxFrames = -1;     // -1: until the backend or the game asks to quit
   bool backendStarted = false;  // the caller already ran Backend::Start
 };
 

@@ -105,8 +105,7 @@ int AudioSystem::Play(std::string_view name, float volume) {
   }
   if (!open_ || muted_ || !it->second->chunk) return -1;
   const int channel = Mix_PlayChannel(-1, it->second->chunk, 0);
-  if (channel >= 0)
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
   return channel;
 }
 

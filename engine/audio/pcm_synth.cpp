@@ -48,7 +48,8 @@ PcmClip Finish(const Buffer& b, double peak) {
   clip.sampleRate = kRate;
   clip.samples.reserve(b.v.size());
   const double scale = peak * 32767.0 / max;
-  for (double x : b.v) clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(x * scale, -32767.0, 32767.0))));
+  for (double x : b.v)
+    clip.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(x * scale, -32767.0, 32767.0))));
   return clip;
 }
 
@@ -67,8 +68,8 @@ PcmClip Click() {
 
 PcmClip Coin() {
   Buffer b(0.42);
-  Note(b, 0.0, 0.09, 987.77, 1.0, 18);    // B5
-  Note(b, 0.07, 0.35, 1318.51, 1.0, 7);   // E6
+  Note(b, 0.0, 0.09, 987.77, 1.0, 18);   // B5
+  Note(b, 0.07, 0.35, 1318.51, 1.0, 7);  // E6
   return Finish(b, 0.6);
 }
 

@@ -31,7 +31,8 @@ nlohmann::json LoadJsonFile(const std::filesystem::path& file) {
 }
 
 bool FitsInt(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   if (!value.is_number_integer()) return false;
   const auto i = value.get<std::int64_t>();
   return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();

@@ -56,8 +56,10 @@ class PathTrackingSax {
   std::string Path() const {
     std::string path;
     for (const Frame& f : frames_) {
-      if (f.array) path += fmt::format("[{}]", f.index);
-      else if (!f.key.empty()) path += path.empty() ? f.key : "." + f.key;
+      if (f.array)
+        path += fmt::format("[{}]", f.index);
+      else if (!f.key.empty())
+        path += path.empty() ? f.key : "." + f.key;
     }
     return path;
   }

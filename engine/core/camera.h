@@ -34,7 +34,7 @@ class Camera : public Behaviour {
   float farClipPlane = 1000;
   Color backgroundColor = Color::Hex(0x6fc3ff);
 
-  float aspect() const;  // screen width / height
+  float aspect() const;                                  // screen width / height
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;  // screen.z: distance in front of the camera
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;   // z: distance in front of the camera
   glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;

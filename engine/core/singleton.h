@@ -77,9 +77,7 @@ class Singleton final : public SingletonSlot {
   // The holder, else the first active one in the loaded scenes, else one on a
   // new object named after the type. Held at once, even inside a scene build
   // that holds its Awake back, so a second call finds the same one.
-  T* GetOrCreate()
-    requires(Rules.createOnDemand)
-  {
+  T* GetOrCreate() requires(Rules.createOnDemand) {
     if (T* held = get()) return held;
     World& world = World::Current();
     T* found = world.FindObjectOfType<T>();

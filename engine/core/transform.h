@@ -51,7 +51,7 @@ class Transform {
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* GetChild(int index) const;  // throws std::out_of_range
+  Transform* GetChild(int index) const;               // throws std::out_of_range
   Transform* Find(std::string_view childName) const;  // direct children only
   int GetSiblingIndex() const;
   void SetAsLastSibling();

@@ -199,8 +199,10 @@ void World::Awaken(Behaviour& b) {
 bool World::TakeSingletonSlot(SingletonSlot& slot, Behaviour& b) {
   if (Behaviour* holder = slot.holder(); holder && holder != &b) {
     b.enabled_ = false;
-    if (slot.rules().copyTakesItsObject) Destroy(b.owner_);
-    else Destroy(&b);
+    if (slot.rules().copyTakesItsObject)
+      Destroy(b.owner_);
+    else
+      Destroy(&b);
     return false;
   }
   slot.Hold(b);

@@ -10,10 +10,9 @@ Key KeyFromName(std::string_view name) {
   std::string n(name);
   std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
   static const std::pair<const char*, Key> kNames[] = {
-      {"w", Key::W},         {"f1", Key::F1},       {"escape", Key::Escape}, {"back", Key::Back},
-      {"space", Key::Space}, {"return", Key::Return}, {"left", Key::Left},   {"right", Key::Right},
-      {"up", Key::Up},       {"down", Key::Down},   {"r", Key::R},           {"s", Key::S},
-      {"n", Key::N},         {"p", Key::P}};
+      {"w", Key::W},           {"f1", Key::F1},     {"escape", Key::Escape}, {"back", Key::Back}, {"space", Key::Space},
+      {"return", Key::Return}, {"left", Key::Left}, {"right", Key::Right},   {"up", Key::Up},     {"down", Key::Down},
+      {"r", Key::R},           {"s", Key::S},       {"n", Key::N},           {"p", Key::P}};
   for (const auto& [text, key] : kNames)
     if (n == text) return key;
   return Key::Unknown;
@@ -25,11 +24,10 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   // Ended touches leave; the rest become stationary until they move again.
-  touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                [](const Touch& t) {
-                                  return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                }),
-                 touches_.end());
+  touches_.erase(
+      std::remove_if(touches_.begin(), touches_.end(),
+                     [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+      touches_.end());
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 }
 

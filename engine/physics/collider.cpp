@@ -80,8 +80,8 @@ void BoxCollider::WorldBounds(glm::vec3& mn, glm::vec3& mx) const {
   mn = glm::vec3(std::numeric_limits<float>::infinity());
   mx = -mn;
   for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner = center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                                                 i & 4 ? half.z : -half.z);
+    const glm::vec3 corner =
+        center + glm::vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
     const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1));
     mn = glm::min(mn, w);
     mx = glm::max(mx, w);

@@ -17,7 +17,9 @@ void Physics::Register(Collider* c) {
   if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
 }
 
-void Physics::Unregister(Collider* c) { colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end()); }
+void Physics::Unregister(Collider* c) {
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+}
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
@@ -100,10 +102,14 @@ void Physics::Touch(Collider& a, Collider& b) {
     return (o.a.get() == &a && o.b.get() == &b) || (o.a.get() == &b && o.b.get() == &a);
   });
   const bool entered = it == overlaps_.end();
-  if (entered) overlaps_.push_back({a.handle<Collider>(), b.handle<Collider>(), true});
-  else it->seen = true;
-  SendToBehaviours(a.gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(b) : x.OnTriggerStay(b); });
-  SendToBehaviours(b.gameObject(), "OnTrigger", [&](Behaviour& x) { entered ? x.OnTriggerEnter(a) : x.OnTriggerStay(a); });
+  if (entered)
+    overlaps_.push_back({a.handle<Collider>(), b.handle<Collider>(), true});
+  else
+    it->seen = true;
+  SendToBehaviours(a.gameObject(), "OnTrigger",
+                   [&](Behaviour& x) { entered ? x.OnTriggerEnter(b) : x.OnTriggerStay(b); });
+  SendToBehaviours(b.gameObject(), "OnTrigger",
+                   [&](Behaviour& x) { entered ? x.OnTriggerEnter(a) : x.OnTriggerStay(a); });
 }
 
 void Physics::SendExits() {

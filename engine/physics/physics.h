@@ -23,8 +23,7 @@ class Physics : public WorldSystem {
   // Nearest hit along the ray among enabled colliders whose layer is in the mask.
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                            int layerMask = kAllLayers);
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray,
-                                            float maxDistance = std::numeric_limits<float>::infinity(),
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                             int layerMask = kAllLayers);
 
   // The interface layer answers whether it covers a screen point; pointer

@@ -73,8 +73,7 @@ bool Collider2D::OverlapPoint(glm::vec2 worldPoint) {
 
 bool Collider2D::ContainsPoint(glm::vec2 worldPoint) const {
   if (!body_ || !body_->IsEnabled()) return false;
-  return std::any_of(fixtures_.begin(), fixtures_.end(),
-                     [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+  return std::any_of(fixtures_.begin(), fixtures_.end(), [&](b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
 void Collider2D::OnEnable() {

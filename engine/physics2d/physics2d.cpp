@@ -27,9 +27,7 @@ void Erase(std::vector<T*>& list, T* item) {
 }  // namespace
 
 Physics2D::Physics2D(World& world)
-    : owner_(world),
-      world_(std::make_unique<b2World>(ToB2(gravity_))),
-      tracker_(std::make_unique<ContactTracker>()) {
+    : owner_(world), world_(std::make_unique<b2World>(ToB2(gravity_))), tracker_(std::make_unique<ContactTracker>()) {
   world_->SetContactListener(tracker_.get());
   // So OnPointerDown and the rest also reach objects that only have a 2D collider.
   PhysicsOf(world).AddPicker([this](const Ray& ray) { return PickAlongRay(ray); });

@@ -19,8 +19,8 @@
 #include "engine/core/world_system.h"
 #include "engine/physics/physics.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/colliders2d.h"
+#include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 class b2World;

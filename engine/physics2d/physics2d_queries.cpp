@@ -86,8 +86,7 @@ float DistanceToFarthestShape(b2World& world, glm::vec2 origin) {
 
 }  // namespace
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
   SyncIfAutomatic();
   if (!IsFinite(origin) || !IsFinite(direction) || glm::length(direction) <= 0 || !(distance > 0)) return {};
   const bool unbounded = !std::isfinite(distance);
@@ -108,8 +107,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 dire
   return unique;
 }
 
-std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
-                                               int layerMask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
   SyncIfAutomatic();
   if (!IsFinite(origin) || !IsFinite(direction) || glm::length(direction) <= 0 || !(distance > 0)) return {};
   const bool unbounded = !std::isfinite(distance);
@@ -137,8 +135,7 @@ std::vector<Collider2D*> Physics2D::CollidersAt(glm::vec2 point, int layerMask, 
   return collector.found;
 }
 
-std::vector<Collider2D*> Physics2D::CollidersInCircle(glm::vec2 center, float radius, int layerMask,
-                                                      bool firstOnly) {
+std::vector<Collider2D*> Physics2D::CollidersInCircle(glm::vec2 center, float radius, int layerMask, bool firstOnly) {
   SyncIfAutomatic();
   if (!IsFinite(center) || !std::isfinite(radius) || radius < 0) return {};
   b2CircleShape circle;

@@ -104,8 +104,8 @@ bool IsConvexIndexed(const Outline2D& v, const IndexPolygon& poly, float toleran
 }
 
 // Joins two pieces across an edge they share, if the result stays convex and small enough.
-bool TryMerge(const Outline2D& v, const IndexPolygon& a, const IndexPolygon& b, std::size_t maxCorners,
-              float tolerance, IndexPolygon& merged) {
+bool TryMerge(const Outline2D& v, const IndexPolygon& a, const IndexPolygon& b, std::size_t maxCorners, float tolerance,
+              IndexPolygon& merged) {
   if (a.size() + b.size() - 2 > maxCorners) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const int from = a[i], to = Wrap(a, i + 1);

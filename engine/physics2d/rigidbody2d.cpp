@@ -194,21 +194,27 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(physics2d_detail::ToB2(force), true);
-  else body_->ApplyForceToCenter(physics2d_detail::ToB2(force), true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulseToCenter(physics2d_detail::ToB2(force), true);
+  else
+    body_->ApplyForceToCenter(physics2d_detail::ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, ForceMode2D mode) {
   if (!body_) return;
   const b2Vec2 f = physics2d_detail::ToB2(force), p = physics2d_detail::ToB2(worldPoint);
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(f, p, true);
-  else body_->ApplyForce(f, p, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulse(f, p, true);
+  else
+    body_->ApplyForce(f, p, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-  else body_->ApplyTorque(torque, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyAngularImpulse(torque, true);
+  else
+    body_->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 worldPosition) {

@@ -44,9 +44,10 @@ std::optional<RgbaImage> ArtCache::Load(std::string_view svg, glm::ivec2 size) {
   Header h;
   RgbaImage image(size.x, size.y);
   in.read(reinterpret_cast<char*>(&h), sizeof h);
-  const bool headerOk = in && h.magic == kMagic && h.drawing == Fnv1a(svg.data(), svg.size()) &&
-                        h.width == size.x && h.height == size.y;
-  if (headerOk) in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
+  const bool headerOk =
+      in && h.magic == kMagic && h.drawing == Fnv1a(svg.data(), svg.size()) && h.width == size.x && h.height == size.y;
+  if (headerOk)
+    in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
   if (!headerOk || !in || in.peek() != std::char_traits<char>::eof() ||
       h.checksum != Fnv1a(image.pixels.data(), image.pixels.size())) {
     Log::Warningf("art cache: {} is damaged; drawing it again", path.string());

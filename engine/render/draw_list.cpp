@@ -112,8 +112,9 @@ bool DrawList::SameDrawsAs(const DrawList& other) const {
     const Item& b = other.items_[i];
     if (a.isGeometry != b.isGeometry || !SameKey(a.key, b.key)) return false;
     if (!a.isGeometry && !SameQuad(a.quad, b.quad)) return false;
-    if (a.isGeometry && (!SameTexture(a.texture, b.texture) || a.blend != b.blend || a.firstVertex != b.firstVertex ||
-                         a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount))
+    if (a.isGeometry &&
+        (!SameTexture(a.texture, b.texture) || a.blend != b.blend || a.firstVertex != b.firstVertex ||
+         a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount))
       return false;
   }
   for (std::size_t i = 0; i < vertices_.size(); ++i)

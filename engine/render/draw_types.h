@@ -37,8 +37,8 @@ struct Vertex {
 // One textured quad.
 struct TextureDraw {
   const Texture* texture = nullptr;
-  Rect source;       // texture pixels, top-left origin; width or height 0 means the whole texture
-  Rect destination;  // target pixels, bottom-left origin: x, y is the quad's bottom-left corner
+  Rect source;         // texture pixels, top-left origin; width or height 0 means the whole texture
+  Rect destination;    // target pixels, bottom-left origin: x, y is the quad's bottom-left corner
   float rotation = 0;  // degrees, counter-clockwise on screen, about the pivot
   glm::vec2 pivot{0};  // pixels from the destination's bottom-left corner
   Color tint = Color::White();

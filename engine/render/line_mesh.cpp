@@ -60,7 +60,8 @@ class MeshWriter {
       int next = to;
       if (i < steps || to < 0) {
         const float a = sweep * static_cast<float>(i) / static_cast<float>(steps);
-        const glm::vec3 d(start.x * std::cos(a) - start.y * std::sin(a), start.x * std::sin(a) + start.y * std::cos(a), 0);
+        const glm::vec3 d(start.x * std::cos(a) - start.y * std::sin(a), start.x * std::sin(a) + start.y * std::cos(a),
+                          0);
         next = Add(centre + d, c);
       }
       Triangle(hub, prev, next);

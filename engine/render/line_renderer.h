@@ -12,8 +12,8 @@ namespace engine {
 
 class LineRenderer : public Renderer {
  public:
-  bool useWorldSpace = true;  // points in world units; otherwise in the object's local space
-  float width = 0.1f;         // world units (the object's scale does not change it)
+  bool useWorldSpace = true;      // points in world units; otherwise in the object's local space
+  float width = 0.1f;             // world units (the object's scale does not change it)
   std::vector<float> widthCurve;  // see LineMeshOptions
   Color startColor = Color::White();
   Color endColor = Color::White();

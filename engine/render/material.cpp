@@ -94,8 +94,8 @@ void Material::Compose(const Sprite& sprite, const Texture& mask, bool reveal) c
       const float m = std::clamp((static_cast<float>(x) + 0.5f) * static_cast<float>(mw) / static_cast<float>(w) - 0.5f,
                                  0.f, static_cast<float>(mw - 1));
       cache.column[static_cast<std::size_t>(x)] = std::min(static_cast<int>(m), mw - 2);
-      cache.columnWeight[static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>(std::lround((m - static_cast<float>(cache.column[static_cast<std::size_t>(x)])) * 255));
+      cache.columnWeight[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(
+          std::lround((m - static_cast<float>(cache.column[static_cast<std::size_t>(x)])) * 255));
     }
   }
   cache.coverage.resize(static_cast<std::size_t>(mw) * static_cast<std::size_t>(mh));
@@ -113,7 +113,9 @@ void Material::Compose(const Sprite& sprite, const Texture& mask, bool reveal) c
     const int wy = static_cast<int>(std::lround((m - static_cast<float>(row)) * 255));
     const std::uint8_t* top = &cache.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(mw)];
     const std::uint8_t* bottom = top + mw;
-    const std::uint8_t* src = &from[(static_cast<std::size_t>(sy + y) * static_cast<std::size_t>(fromWidth) + static_cast<std::size_t>(sx)) * 4];
+    const std::uint8_t* src =
+        &from[(static_cast<std::size_t>(sy + y) * static_cast<std::size_t>(fromWidth) + static_cast<std::size_t>(sx)) *
+              4];
     std::uint8_t* dst = &out[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4];
     for (int x = 0; x < w; ++x, src += 4, dst += 4) {
       const int c = cache.column[static_cast<std::size_t>(x)];

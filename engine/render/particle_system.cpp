@@ -49,7 +49,8 @@ void ParticleSystem::Spawn() {
   p.spin = angularVelocity.Pick() * (Random::value() < 0.5f ? -1.f : 1.f);
   p.phase = Random::Range(0.f, 6.2831853f);
   p.phaseSpeed = Random::Range(6.f, 14.f);
-  if (!startColors.empty()) p.color = startColors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(startColors.size())))];
+  if (!startColors.empty())
+    p.color = startColors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(startColors.size())))];
   if (!sprites.empty()) p.sprite = Random::Range(0, static_cast<int>(sprites.size()));
   particles_.push_back(p);
 }
@@ -135,7 +136,8 @@ void ParticleSystem::Submit(RenderContext& context) {
     for (const Particle& p : particles_)
       if (p.sprite == g) AppendQuad(p, context, vertices_, indices_);
     if (indices_.empty()) continue;
-    const Texture* texture = g >= 0 && sprites[static_cast<std::size_t>(g)] ? sprites[static_cast<std::size_t>(g)]->texture.get() : nullptr;
+    const Texture* texture =
+        g >= 0 && sprites[static_cast<std::size_t>(g)] ? sprites[static_cast<std::size_t>(g)]->texture.get() : nullptr;
     context.list.AddGeometry(key, vertices_, indices_, texture, blend);
     if (g < 0) break;
   }

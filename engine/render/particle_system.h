@@ -37,20 +37,20 @@ class ParticleSystem : public Renderer {
   std::vector<Burst> bursts;
 
   Range lifetime{1, 1};
-  Range startSpeed{1, 2};        // world units per second
-  Range startSize{0.2f, 0.3f};   // world height of a particle
-  Range startRotation{0, 360};   // degrees
-  Range angularVelocity{0, 0};   // degrees per second
-  glm::vec2 direction{0, 1};     // centre of the spread
-  float spreadAngle = 360;       // degrees, the whole fan
-  float shapeRadius = 0;         // particles start within this distance of the emitter
+  Range startSpeed{1, 2};       // world units per second
+  Range startSize{0.2f, 0.3f};  // world height of a particle
+  Range startRotation{0, 360};  // degrees
+  Range angularVelocity{0, 0};  // degrees per second
+  glm::vec2 direction{0, 1};    // centre of the spread
+  float spreadAngle = 360;      // degrees, the whole fan
+  float shapeRadius = 0;        // particles start within this distance of the emitter
 
-  float gravity = 0;             // world units per second squared, downwards
-  float drag = 0;                // share of speed lost per second
-  float endSizeMultiplier = 1;   // size at the end of life, relative to the start
-  float fadeStart = 1;           // share of life after which alpha falls to 0 (1: never)
-  bool flutter = false;          // paper turning over: width swings with a phase
-  bool twinkle = false;          // alpha pulses
+  float gravity = 0;            // world units per second squared, downwards
+  float drag = 0;               // share of speed lost per second
+  float endSizeMultiplier = 1;  // size at the end of life, relative to the start
+  float fadeStart = 1;          // share of life after which alpha falls to 0 (1: never)
+  bool flutter = false;         // paper turning over: width swings with a phase
+  bool twinkle = false;         // alpha pulses
 
   void Play();
   void Stop(bool clearParticles = false);

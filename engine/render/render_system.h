@@ -41,8 +41,8 @@ class RenderSystem : public WorldSystem {
 
   // What the last frame built: for the developer overlay and the benchmarks.
   struct FrameStats {
-    int renderers = 0;  // live world renderers
-    int culled = 0;     // of those, wholly outside the camera's view, not submitted
+    int renderers = 0;          // live world renderers
+    int culled = 0;             // of those, wholly outside the camera's view, not submitted
     std::size_t draws = 0;      // items sent to the device
     std::size_t triangles = 0;  // two per textured quad
   };

@@ -16,7 +16,8 @@ RenderTexture::RenderTexture(int width, int height, Color fill, std::string name
 PixelView RenderTexture::Edit() { return {width(), height(), texture_->EditPixels().data()}; }
 
 const std::uint8_t* RenderTexture::Read(int x, int y) const {
-  return texture_->pixels().data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)) * 4;
+  return texture_->pixels().data() +
+         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)) * 4;
 }
 
 SpritePtr RenderTexture::MakeSprite(float pixelsPerUnit, glm::vec2 pivot) const {

@@ -23,7 +23,7 @@ class RenderTexture {
   // A sprite showing the whole canvas (drawn live as it is painted).
   SpritePtr MakeSprite(float pixelsPerUnit, glm::vec2 pivot = {0.5f, 0.5f}) const;
 
-  Color GetPixel(int x, int y) const;  // outside reads as clear
+  Color GetPixel(int x, int y) const;        // outside reads as clear
   void SetPixel(int x, int y, Color color);  // outside is ignored
   void Fill(Color color);
 
@@ -41,7 +41,9 @@ class RenderTexture {
   // stamped at its centre covers it exactly.
   void StampPixels(ConstPixelView picture, int pixelX, int pixelY);
   void StampPixels(const RgbaImage& picture, int pixelX, int pixelY) { StampPixels(picture.view(), pixelX, pixelY); }
-  void StampPixels(const RenderTexture& picture, int pixelX, int pixelY) { StampPixels(picture.view(), pixelX, pixelY); }
+  void StampPixels(const RenderTexture& picture, int pixelX, int pixelY) {
+    StampPixels(picture.view(), pixelX, pixelY);
+  }
 
   // Reads the canvas back: copies its pixels into `into` at (0, 0), as much
   // as fits. No allocation.

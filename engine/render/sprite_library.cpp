@@ -105,8 +105,8 @@ SpritePtr SpriteLibrary::World(std::string_view path, glm::vec2 worldSize, const
   return Get({std::string(path), palette, SpriteRequest::Units::World, worldSize, pivot});
 }
 
-SpritePtr SpriteLibrary::Exact(std::string_view path, glm::ivec2 pixelSize, float pixelsPerUnit,
-                               const Palette& palette, glm::vec2 pivot) {
+SpritePtr SpriteLibrary::Exact(std::string_view path, glm::ivec2 pixelSize, float pixelsPerUnit, const Palette& palette,
+                               glm::vec2 pivot) {
   const std::string p(path);
   const std::string key = fmt::format("{}|{}|{}x{}|{:.4f}|{:.4f},{:.4f}", p, palette.Key(), pixelSize.x, pixelSize.y,
                                       pixelsPerUnit, pivot.x, pivot.y);

@@ -13,8 +13,8 @@
 // Rasterising is slow, so scenes Preload what they show. A request that
 // misses the cache while the frame loop runs still works but is logged.
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -91,10 +91,10 @@ class SpriteLibrary {
   bool inFrameLoop_ = false;
   long long rasterised_ = 0;
   long long rasterisedInLoop_ = 0;
-  std::map<std::string, std::string> sources_;                  // path -> SVG text
-  std::map<std::string, std::optional<glm::vec2>> nativeSizes_;  // path -> the drawing's own size
+  std::map<std::string, std::string> sources_;                      // path -> SVG text
+  std::map<std::string, std::optional<glm::vec2>> nativeSizes_;     // path -> the drawing's own size
   std::map<std::string, std::shared_ptr<const Texture>> textures_;  // path|palette|WxH
-  std::map<std::string, SpritePtr> sprites_;                    // texture key|ppu|pivot
+  std::map<std::string, SpritePtr> sprites_;                        // texture key|ppu|pivot
 };
 
 }  // namespace engine

@@ -124,7 +124,8 @@ void SpriteRenderer::Submit(RenderContext& context) {
   if (fraction < 1) {
     SpritePtr empty = material->GetSprite(fill_property::kEmptyTex);
     TextureDraw back = PlaceSprite(empty ? *empty : *sprite, transform(), context, flipX, flipY);
-    const Color emptyTint = material->GetColor(fill_property::kEmptyColor, empty ? Color::White() : Color{0.45f, 0.45f, 0.5f, 1});
+    const Color emptyTint =
+        material->GetColor(fill_property::kEmptyColor, empty ? Color::White() : Color{0.45f, 0.45f, 0.5f, 1});
     back.tint = {color.r * emptyTint.r, color.g * emptyTint.g, color.b * emptyTint.b, color.a * emptyTint.a};
     context.list.AddTexture(key, back);
   }

@@ -80,14 +80,15 @@ std::optional<glm::vec4> ViewBox(const std::string& tag) {
 
 // The same drawing with its root asking for exactly one band of rows of the
 // final picture: width x rows pixels showing the matching part of the view.
-std::string BandSource(std::string_view svg, const Root& root, glm::vec4 view, glm::vec2 scaleAndOffsetX,
-                       float offsetY, int width, int row0, int rows) {
+std::string BandSource(std::string_view svg, const Root& root, glm::vec4 view, glm::vec2 scaleAndOffsetX, float offsetY,
+                       int width, int row0, int rows) {
   std::string tag = WithoutTagAttributes(root.tag, {"width", "height", "viewBox", "preserveAspectRatio"});
   const float s = scaleAndOffsetX.x;
   const float vx = view.x - scaleAndOffsetX.y / s;
   const float vy = view.y + (static_cast<float>(row0) - offsetY) / s;
-  const std::string size = fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
-                                       width, rows, vx, vy, static_cast<float>(width) / s, static_cast<float>(rows) / s);
+  const std::string size =
+      fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, rows, vx, vy,
+                  static_cast<float>(width) / s, static_cast<float>(rows) / s);
   tag.insert(4, size);  // after "<svg"
   std::string out;
   out.reserve(svg.size() + size.size());
@@ -168,7 +169,8 @@ std::optional<RgbaImage> RasterizeSvg(std::string_view svg, glm::ivec2 size, std
   auto draw = [&](int band) {
     const int row0 = size.y * band / bands, row1 = size.y * (band + 1) / bands;
     const std::string source = BandSource(svg, *root, *view, {s, offsetX}, offsetY, size.x, row0, row1 - row0);
-    ok[static_cast<std::size_t>(band)] = DrawBand(source, image, row0, row1 - row0, errors[static_cast<std::size_t>(band)]);
+    ok[static_cast<std::size_t>(band)] =
+        DrawBand(source, image, row0, row1 - row0, errors[static_cast<std::size_t>(band)]);
   };
   if (bands == 1) {
     draw(0);

@@ -34,7 +34,8 @@ bool SameOwner(const std::weak_ptr<const void>& a, const std::shared_ptr<const v
 }  // namespace
 
 Texture::DeviceCopy* Texture::FindCopy(const std::shared_ptr<const void>& device) const {
-  auto it = std::find_if(copies_.begin(), copies_.end(), [&](const DeviceCopy& c) { return SameOwner(c.device, device); });
+  auto it =
+      std::find_if(copies_.begin(), copies_.end(), [&](const DeviceCopy& c) { return SameOwner(c.device, device); });
   return it == copies_.end() ? nullptr : &*it;
 }
 

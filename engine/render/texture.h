@@ -24,7 +24,7 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  std::uint64_t id() const { return id_; }         // unique in the process
+  std::uint64_t id() const { return id_; }            // unique in the process
   std::uint64_t version() const { return version_; }  // bumps on every pixel change
 
   // Empty once released (see releasePixelsAfterUpload).

@@ -12,13 +12,15 @@ namespace {
 RoutineScheduler* g_active = nullptr;  // the scheduler of the routine being resumed
 }
 
-
 void SuspendCurrentRoutine(std::coroutine_handle<> leaf, WaitRequest request) {
   if (!g_active) throw std::logic_error("a routine wait was awaited outside a running routine");
   g_active->Suspend(leaf, std::move(request));
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); Sweep(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+  Sweep();
+}
 
 RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner, std::string label) {
   if (!routine.Valid()) return 0;
@@ -73,12 +75,9 @@ bool RoutineScheduler::Ready(const Entry& e, WaitKind phase) const {
   if (e.stopped || !e.waiting) return false;
   const WaitKind k = e.wait.kind;
   switch (phase) {
-    case WaitKind::FixedStep:
-      return k == WaitKind::FixedStep && fixedStep_ > e.registeredFixedStep;
-    case WaitKind::EndOfFrame:
-      return k == WaitKind::EndOfFrame;
-    default:
-      break;
+    case WaitKind::FixedStep: return k == WaitKind::FixedStep && fixedStep_ > e.registeredFixedStep;
+    case WaitKind::EndOfFrame: return k == WaitKind::EndOfFrame;
+    default: break;
   }
   if (frame_ <= e.registeredFrame) return false;  // never resumes in the frame it waited
   switch (k) {
@@ -155,13 +154,12 @@ void RoutineScheduler::Sweep() {
 }
 
 std::size_t RoutineScheduler::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                [](const auto& e) { return !e->stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [id](const auto& e) { return e->id == id && !e->stopped; });
+  return std::any_of(entries_.begin(), entries_.end(), [id](const auto& e) { return e->id == id && !e->stopped; });
 }
 
 }  // namespace engine

@@ -26,14 +26,18 @@ class PersistentNumber {
   PersistentNumber& operator=(const PersistentNumber&) = delete;
 
   T Value() const {
-    if constexpr (std::is_same_v<T, int>) return Prefs::GetInt(key_, fallback_);
-    else return Prefs::GetFloat(key_, fallback_);
+    if constexpr (std::is_same_v<T, int>)
+      return Prefs::GetInt(key_, fallback_);
+    else
+      return Prefs::GetFloat(key_, fallback_);
   }
   operator T() const { return Value(); }
 
   void Set(T value) {
-    if constexpr (std::is_same_v<T, int>) Prefs::SetInt(key_, value);
-    else Prefs::SetFloat(key_, value);
+    if constexpr (std::is_same_v<T, int>)
+      Prefs::SetInt(key_, value);
+    else
+      Prefs::SetFloat(key_, value);
   }
   PersistentNumber& operator=(T value) {
     Set(value);

@@ -35,16 +35,17 @@ bool IsNaN(const StoreValue& value) {
 }
 
 void BindValue(Statement& statement, int index, const StoreValue& value) {
-  if (const int* i = std::get_if<int>(&value)) statement.BindInt(index, *i);
-  else if (const float* f = std::get_if<float>(&value)) statement.BindDouble(index, *f);
-  else statement.BindText(index, std::get<std::string>(value));
+  if (const int* i = std::get_if<int>(&value))
+    statement.BindInt(index, *i);
+  else if (const float* f = std::get_if<float>(&value))
+    statement.BindDouble(index, *f);
+  else
+    statement.BindText(index, std::get<std::string>(value));
 }
 
 }  // namespace
 
-std::unique_ptr<PersistentStore> PersistentStore::InMemory() {
-  return Create(SqliteDatabase::OpenInMemory(), false);
-}
+std::unique_ptr<PersistentStore> PersistentStore::InMemory() { return Create(SqliteDatabase::OpenInMemory(), false); }
 
 std::unique_ptr<PersistentStore> PersistentStore::Create(SqliteDatabase db, bool persistent) {
   store_schema::CreateTables(db);
@@ -69,10 +70,13 @@ void PersistentStore::LoadEntries() {
   Statement rows = db_.Prepare(fmt::format("SELECT key, value FROM {}", store_schema::kTable));
   int skipped = 0;
   while (rows.Step()) {
-    if (auto value = store_schema::ReadValue(rows, 1)) cache_.insert_or_assign(rows.ColumnText(0), std::move(*value));
-    else ++skipped;
+    if (auto value = store_schema::ReadValue(rows, 1))
+      cache_.insert_or_assign(rows.ColumnText(0), std::move(*value));
+    else
+      ++skipped;
   }
-  if (skipped > 0) Log::Warningf("store: ignored {} unreadable entr{} in {}", skipped, skipped == 1 ? "y" : "ies", StoreName(db_));
+  if (skipped > 0)
+    Log::Warningf("store: ignored {} unreadable entr{} in {}", skipped, skipped == 1 ? "y" : "ies", StoreName(db_));
 }
 
 int PersistentStore::GetInt(std::string_view key, int fallback) const {
@@ -114,10 +118,13 @@ void PersistentStore::SetString(std::string_view key, std::string_view value) { 
 void PersistentStore::Put(std::string_view key, StoreValue value) {
   const auto it = cache_.find(key);
   if (it != cache_.end() && SameValue(it->second, value)) return;
-  if (IsNaN(value)) Log::Warningf("store: \"{}\" was set to NaN, which can't be saved; it reads back as unset next run", key);
+  if (IsNaN(value))
+    Log::Warningf("store: \"{}\" was set to NaN, which can't be saved; it reads back as unset next run", key);
   RememberForScope(key);
-  if (it != cache_.end()) it->second = std::move(value);
-  else cache_.emplace(std::string(key), std::move(value));
+  if (it != cache_.end())
+    it->second = std::move(value);
+  else
+    cache_.emplace(std::string(key), std::move(value));
   unsaved_.emplace(key);
   SaveUnlessInScope();
 }

@@ -12,9 +12,9 @@
 // GetString on either gives the default. HasKey is true whatever the type.
 //
 // Nothing here throws at the game or stops it. A file that is not a usable store is moved aside
-// and replaced by a fresh one that keeps whatever of it still reads cleanly; a file that cannot be written leaves the store in memory for the
-// session (IsPersistent() is false); a write that fails later is logged once per kind of failure,
-// the value stays readable, and it is saved with the next write that succeeds.
+// and replaced by a fresh one that keeps whatever of it still reads cleanly; a file that cannot be written leaves the
+// store in memory for the session (IsPersistent() is false); a write that fails later is logged once per kind of
+// failure, the value stays readable, and it is saved with the next write that succeeds.
 //
 // Use from one thread (the game thread).
 #include <filesystem>
@@ -82,7 +82,7 @@ class PersistentStore {
   };
   using Cache = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
 
-  struct OpenAttempt;  // store_open.cpp
+  struct OpenAttempt;             // store_open.cpp
   friend class StoreChangeScope;  // store_change_scope.cpp
 
   PersistentStore(SqliteDatabase db, bool persistent);

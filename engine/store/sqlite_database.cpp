@@ -16,9 +16,7 @@ struct SqliteDatabase::WalLimits {
 
 SqliteDatabase::SqliteDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
 
-SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file) {
-  return OpenWithName(file.c_str(), file);
-}
+SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file) { return OpenWithName(file.c_str(), file); }
 
 SqliteDatabase SqliteDatabase::OpenInMemory() { return OpenWithName(":memory:", {}); }
 
@@ -51,9 +49,7 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
   return *this;
 }
 
-void SqliteDatabase::ThrowLastError() const {
-  throw SqliteError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
-}
+void SqliteDatabase::ThrowLastError() const { throw SqliteError(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)); }
 
 void SqliteDatabase::Exec(std::string_view sql) {
   const std::string text(sql);
@@ -74,8 +70,7 @@ bool OnlySeparatorsLeft(const char* tail, const char* end) {
 Statement SqliteDatabase::Prepare(std::string_view sql) {
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
-    ThrowLastError();
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK) ThrowLastError();
   Statement statement(raw);
   if (!raw) throw SqliteError(SQLITE_MISUSE, fmt::format("no SQL statement in \"{}\"", sql));
   if (!OnlySeparatorsLeft(tail, sql.data() + sql.size()))
@@ -101,7 +96,8 @@ int SqliteDatabase::AfterCommit(void* limits, sqlite3* db, const char* name, int
   WalLimits& l = *static_cast<WalLimits*>(limits);
   if (++l.commitsSince < l.commitsPerCheckpoint && pages < l.maxPages) return SQLITE_OK;
   // A checkpoint that can't run now (a statement still reading) is tried again after the next commit.
-  if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) l.commitsSince = 0;
+  if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+    l.commitsSince = 0;
   return SQLITE_OK;
 }
 

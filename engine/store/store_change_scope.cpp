@@ -20,8 +20,10 @@ StoreChangeScope::~StoreChangeScope() {
   if (std::uncaught_exceptions() > uncaught_) {
     // Undo in memory what will never be committed.
     for (auto& [key, before] : store_.scopeBefore_) {
-      if (before) store_.cache_.insert_or_assign(key, std::move(*before));
-      else store_.cache_.erase(key);
+      if (before)
+        store_.cache_.insert_or_assign(key, std::move(*before));
+      else
+        store_.cache_.erase(key);
     }
     store_.unsaved_ = std::move(store_.scopeUnsavedBefore_);
     store_.unsavedDeleteAll_ = store_.scopeDeleteAllBefore_;

@@ -90,7 +90,8 @@ void FinishInterruptedSalvage(const fs::path& file) {
 }
 
 std::string CarriedOver(std::size_t n) {
-  return n == 0 ? std::string() : fmt::format(", carrying over the {} {} that still read", n, n == 1 ? "entry" : "entries");
+  return n == 0 ? std::string()
+                : fmt::format(", carrying over the {} {} that still read", n, n == 1 ? "entry" : "entries");
 }
 
 }  // namespace
@@ -163,7 +164,8 @@ std::unique_ptr<PersistentStore> PersistentStore::Salvage(const fs::path& file, 
   if (!built || !persistent) store->Restore(recovered);
   Log::Warningf("store: moved \"{}\" to \"{}\" because it is not a usable store ({}); starting a fresh store{}",
                 file.string(), aside.string(), why, CarriedOver(recovered.size()));
-  if (!persistent) Log::Warningf("store: can't use \"{}\" ({}); settings are kept for this session only", file.string(), fresh.reason);
+  if (!persistent)
+    Log::Warningf("store: can't use \"{}\" ({}); settings are kept for this session only", file.string(), fresh.reason);
   return store;
 }
 

@@ -17,7 +17,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 
 void RemoveScratch(const std::filesystem::path& path) {
   std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-journal", "-shm"}) std::filesystem::remove(WithSuffix(path, suffix), ignored);
+  for (const char* suffix : {"", "-wal", "-journal", "-shm"})
+    std::filesystem::remove(WithSuffix(path, suffix), ignored);
 }
 
 // A scratch copy of the file and its journals, so that reading it (which
@@ -31,7 +32,8 @@ class ScratchCopy {
     std::error_code error;
     const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
     for (const std::filesystem::path& candidate :
-         {ScratchPath(file), error ? std::filesystem::path() : temp / fmt::format("parents-salvage-{}-{}", ::getpid(), ++made)}) {
+         {ScratchPath(file),
+          error ? std::filesystem::path() : temp / fmt::format("parents-salvage-{}-{}", ::getpid(), ++made)}) {
       if (candidate.empty()) continue;
       RemoveScratch(candidate);
       std::error_code failed;
@@ -100,7 +102,8 @@ std::vector<StoreEntry> ReadableEntries(const std::filesystem::path& file) {
     ReadRows(db, false, nullptr, entries);
     std::vector<StoreEntry> fromTheEnd;
     ReadRows(db, true, entries.empty() ? nullptr : &entries.back().key, fromTheEnd);
-    entries.insert(entries.end(), std::make_move_iterator(fromTheEnd.rbegin()), std::make_move_iterator(fromTheEnd.rend()));
+    entries.insert(entries.end(), std::make_move_iterator(fromTheEnd.rbegin()),
+                   std::make_move_iterator(fromTheEnd.rend()));
   } catch (const SqliteError&) {
     // Not a database at all.
   }

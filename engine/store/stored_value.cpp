@@ -41,7 +41,8 @@ int Int(std::string_view key, int fallback) {
 int Clamped(std::string_view key, int low, int high, int fallback) {
   const int value = Int(key, fallback);
   const int used = std::clamp(value, low, high);
-  if (used != value) WarnOnce(fmt::format("store: \"{}\" is {}, outside {} to {}; using {}", key, value, low, high, used));
+  if (used != value)
+    WarnOnce(fmt::format("store: \"{}\" is {}, outside {} to {}; using {}", key, value, low, high, used));
   return used;
 }
 

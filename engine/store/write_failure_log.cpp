@@ -6,8 +6,9 @@ namespace engine {
 
 void WriteFailureLog::Failed(const SqliteError& error) {
   if (!reportedCodes_.insert(error.ExtendedCode()).second) return;
-  Log::Warningf("store: couldn't save to {} ({}); values are kept for this session and saved by the next write that succeeds",
-                storeName_, error.what());
+  Log::Warningf(
+      "store: couldn't save to {} ({}); values are kept for this session and saved by the next write that succeeds",
+      storeName_, error.what());
 }
 
 void WriteFailureLog::Succeeded() {

@@ -15,7 +15,7 @@ class TextLabel : public Renderer {
   std::string text;
   Color color = Color::White();
   FontFace font = FontFace::Body;
-  float fontSize = 0.5f;  // world units per em
+  float fontSize = 0.5f;                    // world units per em
   TextAlign alignment = TextAlign::Center;  // also where the anchor sits: left edge, centre, right edge
   float outlineWidth = 0;                   // world units
   Color outlineColor = Color::Hex(0x3a2a5d);

@@ -50,11 +50,13 @@ RgbaImage FromSurface(SDL_Surface* surface) {
 // Written into key's own memory: every label looks itself up every frame.
 void CacheKey(std::string_view text, const TextStyle& s, std::string& key) {
   key.assign(text);
-  fmt::format_to(std::back_inserter(key), "\x1f{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.2f},{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.1f}|{:.3f}",
-                     static_cast<int>(s.font), s.size, s.color.r, s.color.g, s.color.b, s.color.a, s.outline,
-                     s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow,
-                     s.shadowOffset.x, s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b,
-                     s.shadowColor.a, static_cast<int>(s.align), s.maxWidth, s.lineSpacing);
+  fmt::format_to(std::back_inserter(key),
+                 "\x1f{}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{:.2f},{:.2f}|{:.3f},"
+                 "{:.3f},{:.3f},{:.3f}|{}|{:.1f}|{:.3f}",
+                 static_cast<int>(s.font), s.size, s.color.r, s.color.g, s.color.b, s.color.a, s.outline,
+                 s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a, s.shadow, s.shadowOffset.x,
+                 s.shadowOffset.y, s.shadowColor.r, s.shadowColor.g, s.shadowColor.b, s.shadowColor.a,
+                 static_cast<int>(s.align), s.maxWidth, s.lineSpacing);
 }
 
 }  // namespace
@@ -277,7 +279,8 @@ std::shared_ptr<const TextImage> TextRenderer::Impl::Render(std::string_view tex
       if (kind == Piece::Emoji)
         BlendImageScaled(canvas.view(), p.picture, p.at + offset, p.size, tint);
       else
-        BlendImage(canvas.view(), p.picture, static_cast<int>(p.at.x + offset.x), static_cast<int>(p.at.y + offset.y), tint);
+        BlendImage(canvas.view(), p.picture, static_cast<int>(p.at.x + offset.x), static_cast<int>(p.at.y + offset.y),
+                   tint);
     }
   };
   // Image rows run down, so a shadow offset up (positive y) moves up the rows.
@@ -309,7 +312,9 @@ std::filesystem::path TextRenderer::DefaultFontPath(FontFace face) {
   return {};
 }
 
-std::filesystem::path TextRenderer::DefaultEmojiFontPath() { return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"; }
+std::filesystem::path TextRenderer::DefaultEmojiFontPath() {
+  return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+}
 
 void TextRenderer::SetFontPath(FontFace face, std::filesystem::path path) {
   impl_->paths[static_cast<int>(face)] = std::move(path);
@@ -338,7 +343,8 @@ bool TextRenderer::Available() { return impl_->Font(FontFace::Body, 16, 0) != nu
 std::shared_ptr<const TextImage> TextRenderer::Render(std::string_view text, const TextStyle& style) {
   CacheKey(text, style, impl_->lookupKey);
   auto it = impl_->cache.find(impl_->lookupKey);
-  if (it == impl_->cache.end()) it = impl_->cache.emplace(impl_->lookupKey, Impl::Entry{impl_->Render(text, style), 0}).first;
+  if (it == impl_->cache.end())
+    it = impl_->cache.emplace(impl_->lookupKey, Impl::Entry{impl_->Render(text, style), 0}).first;
   it->second.lastUsed = impl_->frame;
   return it->second.image;
 }
@@ -353,7 +359,8 @@ glm::vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
 void TextRenderer::EndFrame() {
   ++impl_->frame;
   if (impl_->cache.size() <= kCacheSoftLimit) return;
-  std::erase_if(impl_->cache, [&](const auto& entry) { return impl_->frame - entry.second.lastUsed > kKeepUnusedFrames; });
+  std::erase_if(impl_->cache,
+                [&](const auto& entry) { return impl_->frame - entry.second.lastUsed > kKeepUnusedFrames; });
 }
 
 std::size_t TextRenderer::cachedCount() const { return impl_->cache.size(); }

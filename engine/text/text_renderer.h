@@ -20,9 +20,7 @@ struct TextImage {
   // so alignment can use the text's own box.
   float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
   glm::vec2 textSize{0};  // the laid-out block without padding
-  glm::vec2 pixelSize() const {
-    return texture ? glm::vec2(texture->width(), texture->height()) : glm::vec2(0);
-  }
+  glm::vec2 pixelSize() const { return texture ? glm::vec2(texture->width(), texture->height()) : glm::vec2(0); }
 };
 
 class TextRenderer {

@@ -3,8 +3,23 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine,
-                  InOutSine, OutBack, InBack, InOutBack, OutBounce, OutElastic };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  OutBack,
+  InBack,
+  InOutBack,
+  OutBounce,
+  OutElastic
+};
 
 float Evaluate(Ease ease, float t);
 

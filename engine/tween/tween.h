@@ -25,13 +25,36 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // (may overshoot for back and elastic curves). begin() captures start values.
   Tween(float duration, std::function<void()> begin, std::function<void(float)> apply);
 
-  Tween* SetEase(Ease ease) { ease_ = ease; return this; }
-  Tween* SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return this; }
-  Tween* SetDelay(float seconds) { delay_ = seconds; return this; }
-  Tween* SetUpdate(bool realTime) { realTime_ = realTime; return this; }  // true: ignores the time scale
-  Tween* SetAutoKill(bool autoKill) { autoKill_ = autoKill; return this; }
-  Tween* SetTarget(Handle<GameObject> target) { target_ = std::move(target); hasTarget_ = true; return this; }
-  Tween* OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return this; }
+  Tween* SetEase(Ease ease) {
+    ease_ = ease;
+    return this;
+  }
+  Tween* SetLoops(int loops, LoopType type = LoopType::Restart) {
+    loops_ = loops;
+    loopType_ = type;
+    return this;
+  }
+  Tween* SetDelay(float seconds) {
+    delay_ = seconds;
+    return this;
+  }
+  Tween* SetUpdate(bool realTime) {
+    realTime_ = realTime;
+    return this;
+  }  // true: ignores the time scale
+  Tween* SetAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return this;
+  }
+  Tween* SetTarget(Handle<GameObject> target) {
+    target_ = std::move(target);
+    hasTarget_ = true;
+    return this;
+  }
+  Tween* OnComplete(std::function<void()> f) {
+    onComplete_ = std::move(f);
+    return this;
+  }
 
   void Kill(bool complete = false);
   void Complete();  // jumps to the end and fires OnComplete

@@ -80,8 +80,7 @@ TweenPtr Vec3Tween(Transform& t, Get get, Set set, glm::vec3 to, float duration)
 
 TweenPtr Move(Transform& t, glm::vec3 to, float duration) {
   return Vec3Tween(
-      t, [](Transform& x) { return x.position(); }, [](Transform& x, glm::vec3 v) { x.SetPosition(v); }, to,
-      duration);
+      t, [](Transform& x) { return x.position(); }, [](Transform& x, glm::vec3 v) { x.SetPosition(v); }, to, duration);
 }
 
 TweenPtr MoveX(Transform& t, float to, float duration) {
@@ -110,8 +109,8 @@ TweenPtr MoveY(Transform& t, float to, float duration) {
 
 TweenPtr LocalMove(Transform& t, glm::vec3 to, float duration) {
   return Vec3Tween(
-      t, [](Transform& x) { return x.localPosition(); },
-      [](Transform& x, glm::vec3 v) { x.SetLocalPosition(v); }, to, duration);
+      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, glm::vec3 v) { x.SetLocalPosition(v); }, to,
+      duration);
 }
 
 TweenPtr Scale(Transform& t, glm::vec3 to, float duration) {
@@ -124,8 +123,8 @@ TweenPtr Scale(Transform& t, float to, float duration) { return Scale(t, glm::ve
 
 TweenPtr Rotate(Transform& t, glm::vec3 toEulerDegrees, float duration) {
   return Vec3Tween(
-      t, [](Transform& x) { return x.localEulerAngles(); },
-      [](Transform& x, glm::vec3 v) { x.SetLocalEulerAngles(v); }, toEulerDegrees, duration);
+      t, [](Transform& x) { return x.localEulerAngles(); }, [](Transform& x, glm::vec3 v) { x.SetLocalEulerAngles(v); },
+      toEulerDegrees, duration);
 }
 
 float PunchOffset(float t, int vibrato, float elasticity) {
@@ -157,8 +156,8 @@ TweenPtr PunchScale(Transform& t, glm::vec3 punch, float duration, int vibrato, 
 
 TweenPtr PunchPosition(Transform& t, glm::vec3 punch, float duration, int vibrato, float elasticity) {
   return Punch(
-      t, [](Transform& x) { return x.localPosition(); },
-      [](Transform& x, glm::vec3 v) { x.SetLocalPosition(v); }, punch, duration, vibrato, elasticity);
+      t, [](Transform& x) { return x.localPosition(); }, [](Transform& x, glm::vec3 v) { x.SetLocalPosition(v); },
+      punch, duration, vibrato, elasticity);
 }
 
 TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
@@ -169,8 +168,7 @@ TweenPtr Float(std::function<float()> getter, std::function<void(float)> setter,
   return TweenSystem::Current().Add(tween);
 }
 
-TweenPtr Vec2(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,
-              float duration) {
+TweenPtr Vec2(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to, float duration) {
   auto from = std::make_shared<glm::vec2>();
   auto tween = std::make_shared<Tween>(
       duration, [from, getter = std::move(getter)] { *from = getter(); },

@@ -7,9 +7,9 @@ namespace engine::ui {
 
 class CanvasGroup : public Behaviour {
  public:
-  float alpha = 1.f;            // multiplies the alpha of everything below, groups included
-  bool interactable = true;     // false: buttons and toggles below ignore presses
-  bool blocksRaycasts = true;   // false: presses pass through to what lies beneath
+  float alpha = 1.f;           // multiplies the alpha of everything below, groups included
+  bool interactable = true;    // false: buttons and toggles below ignore presses
+  bool blocksRaycasts = true;  // false: presses pass through to what lies beneath
   bool ignoreParentGroups = false;
 
  protected:

@@ -50,10 +50,8 @@ void Image::BuildMesh(const Rect& rect, Color tint, float referencePixelsPerUnit
   const glm::vec2 pivot = GetComponent<RectTransform>() ? rectTransform().pivot : glm::vec2(0.5f);
   const Rect area = fits && type != ImageType::Sliced ? FitAspect(rect, native.x / native.y, pivot) : rect;
   switch (type) {
-    case ImageType::Simple:
-      return BuildSimple(area, uv, tint, into);
-    case ImageType::Sliced:
-      return BuildSlicedMesh(area, uv, tint, referencePixelsPerUnit, into);
+    case ImageType::Simple: return BuildSimple(area, uv, tint, into);
+    case ImageType::Sliced: return BuildSlicedMesh(area, uv, tint, referencePixelsPerUnit, into);
     case ImageType::Filled:
       if (fillMethod == FillMethod::Radial360) return BuildRadial360(area, uv, fillAmount, fillClockwise, tint, into);
       return BuildHorizontalFill(area, uv, fillAmount, fillOrigin == FillOrigin::Right, tint, into);

@@ -28,7 +28,7 @@ class Image : public Graphic {
   FillOrigin fillOrigin = FillOrigin::Left;
   bool fillClockwise = true;
   float fillAmount = 1.f;
-  bool fillCenter = true;                // Sliced: false leaves a frame
+  bool fillCenter = true;               // Sliced: false leaves a frame
   float pixelsPerUnitMultiplier = 1.f;  // Sliced: larger draws thinner borders
   // Sliced: insets in canvas units (left, bottom, right, top) to use instead
   // of the sprite's own border, e.g. {64, 64, 64, 64} for a panel.

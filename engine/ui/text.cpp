@@ -47,16 +47,17 @@ TextStyle Text::StyleAt(float size, float pixelsPerUnit, float rectWidth) const 
 float Text::ResolveFontSize(const Measure& measure, float pixelsPerUnit, glm::vec2 box) const {
   if (!bestFit || text.empty() || !measure || pixelsPerUnit <= 0) return fontSize;
   const bool same = fit_.text == text && fit_.box == box && fit_.pixelsPerUnit == pixelsPerUnit &&
-                    fit_.fontSize == fontSize && fit_.minFontSize == minFontSize &&
-                    fit_.outlineWidth == outlineWidth && fit_.font == font && fit_.wrap == wrap;
+                    fit_.fontSize == fontSize && fit_.minFontSize == minFontSize && fit_.outlineWidth == outlineWidth &&
+                    fit_.font == font && fit_.wrap == wrap;
   if (same) return fit_.size;
   const auto fits = [&](float size) {
     const glm::vec2 px = measure(text, StyleAt(size, pixelsPerUnit, box.x));
     const glm::vec2 needed = px / pixelsPerUnit + glm::vec2(2 * outlineWidth);
     return needed.x <= box.x && needed.y <= box.y;
   };
-  fit_ = FitMemo{text, box, pixelsPerUnit, fontSize, minFontSize, outlineWidth, font, wrap,
-                 LargestFittingSize(minFontSize, fontSize, fits)};
+  fit_ = FitMemo{text,     box,         pixelsPerUnit,
+                 fontSize, minFontSize, outlineWidth,
+                 font,     wrap,        LargestFittingSize(minFontSize, fontSize, fits)};
   return fit_.size;
 }
 
@@ -68,8 +69,8 @@ void Text::Submit(RenderContext& context, const UiDrawState& state) const {
   const float ppu = state.pixelsPerUnit;
   TextRenderer& renderer = *context.text;
   const glm::vec2 box{state.rect.width, state.rect.height};
-  const float size = ResolveFontSize(
-      [&renderer](std::string_view t, const TextStyle& s) { return renderer.Measure(t, s); }, ppu, box);
+  const float size =
+      ResolveFontSize([&renderer](std::string_view t, const TextStyle& s) { return renderer.Measure(t, s); }, ppu, box);
   image_ = renderer.Render(text, StyleAt(size, ppu, box.x));
   if (!image_ || !image_->texture) return;
 

@@ -104,7 +104,7 @@ class UiEventSystem : public WorldSystem {
   std::vector<Entry> canvases_;
   std::vector<LayoutEntry> layouts_;
   mutable std::vector<const Entry*> liveCanvases_;  // SortedCanvases' scratch
-  std::vector<LayoutEntry> layoutsWalked_;  // RefreshLayout's copy, kept for its memory
+  std::vector<LayoutEntry> layoutsWalked_;          // RefreshLayout's copy, kept for its memory
   unsigned long long nextSequence_ = 0;
   PointerRouter pointer_;
   long long pressTakenFrame_ = -1;

@@ -123,7 +123,8 @@ void BuildRadial360(const Rect& rect, const SpriteUv& uv, float amount, bool clo
     for (std::size_t i = 0; i < points; ++i) outline[i].x = 1.f - outline[i].x;
   mesh.vertices.push_back(VertexAt(rect, uv, {0.5f, 0.5f}, color));
   for (std::size_t i = 0; i < points; ++i) mesh.vertices.push_back(VertexAt(rect, uv, outline[i], color));
-  for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+    mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
 }
 
 Rect FitAspect(const Rect& rect, float aspect, glm::vec2 pivot) {

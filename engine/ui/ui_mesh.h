@@ -53,8 +53,7 @@ void BuildSimple(const Rect& rect, const SpriteUv& uv, Color color, UiMesh& into
 void BuildSliced(const Rect& rect, const SpriteUv& uv, Insets border, Insets borderFraction, bool fillCenter,
                  Color color, UiMesh& into);
 // Shows the first `amount` of the width, from the left or from the right edge.
-void BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color,
-                         UiMesh& into);
+void BuildHorizontalFill(const Rect& rect, const SpriteUv& uv, float amount, bool fromRight, Color color, UiMesh& into);
 // A pie from the top centre, turning clockwise (or counter-clockwise) through
 // amount * 360 degrees, as it would sweep across a square image stretched
 // over the rect.

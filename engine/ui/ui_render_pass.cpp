@@ -44,8 +44,13 @@ void UiRenderPass::SubmitCanvas(const Canvas& canvas, RenderContext& context) co
   FlattenCanvas(canvas, nodes_);
   for (const UiNode& node : nodes_) {
     if (node.groups.alpha <= 0) continue;
-    const UiDrawState state{canvasToTarget * node.toCanvas, node.localRect, node.groups.alpha, pixelsPerUnit,
-                            canvas.referencePixelsPerUnit, key, canvas.pixelSnap};
+    const UiDrawState state{canvasToTarget * node.toCanvas,
+                            node.localRect,
+                            node.groups.alpha,
+                            pixelsPerUnit,
+                            canvas.referencePixelsPerUnit,
+                            key,
+                            canvas.pixelSnap};
     for (const auto& component : node.object->components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
       if (graphic && graphic->isActiveAndEnabled())

@@ -66,7 +66,10 @@ TweenPtr ColorTo(ui::Graphic& graphic, Color to, float duration) {
   const glm::vec4 target{to.r, to.g, to.b, to.a};
   return Between<glm::vec4>(
       graphic, [g] { return glm::vec4(g->color.r, g->color.g, g->color.b, g->color.a); },
-      [g](glm::vec4 v) { g->color = Color{v.r, v.g, v.b, v.a}; }, target, duration);
+      [g](glm::vec4 v) {
+        g->color = Color{v.r, v.g, v.b, v.a};
+      },
+      target, duration);
 }
 
 TweenPtr FillAmount(ui::Image& image, float to, float duration) {

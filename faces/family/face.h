@@ -36,9 +36,9 @@ class Face : public engine::Behaviour {
   Person current_person;
   std::vector<engine::Handle<Face>> parents;  // in connection order
   engine::Handle<Face> child;                 // the slot this face is connected to as a parent
-  bool Final = false;          // filling this slot ends the level
-  Person result_person;        // the answer's person: the child to match
-  bool connected = false;      // a live line runs to `child`
+  bool Final = false;                         // filling this slot ends the level
+  Person result_person;                       // the answer's person: the child to match
+  bool connected = false;                     // a live line runs to `child`
   std::int32_t layer = 0;
   std::vector<engine::GameObject*> faceParts;  // one per body-part slot, each with a sprite renderer
   FamilyLevelGenerator* _levelGenerator = nullptr;

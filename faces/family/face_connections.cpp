@@ -8,8 +8,8 @@
 #include "faces/family/family_effects.h"
 #include "faces/family/family_level_generator.h"
 #include "faces/family/family_manager.h"
-#include "game/utilities/helper.h"
 #include "game/managers/vibration_manager.h"
+#include "game/utilities/helper.h"
 
 namespace faces {
 namespace {

@@ -25,8 +25,7 @@ std::vector<fs::path> LevelFilesIn(const fs::path& dir) {
 }  // namespace
 
 int CheckFamilyLevelFiles(const fs::path& contentDir, const FaceCatalogue& catalogue, const TemplateRecords& templates,
-                          const TemplateFiles& templateFiles,
-                          const ContentProblemSink& report) {
+                          const TemplateFiles& templateFiles, const ContentProblemSink& report) {
   std::vector<fs::path> files = LevelFilesIn(contentDir / "levels/family");
   std::set<fs::path> listed;
   for (const fs::path& file : files) listed.insert(file.lexically_normal());

@@ -19,8 +19,8 @@ void Connected(Face& parent, Face& slot);  // a line snapped onto a slot
 void Refused(Face& parent, const Face* slot = nullptr);
 // The hint over a slot: "Needs a mother!" or "Needs a father!", for a moment.
 inline constexpr float kHintSeconds = 1.4f;
-void ChildShown(Face& slot);               // a slot got its father and mother
-void ChildCleared(Face& slot);             // a slot lost a parent
+void ChildShown(Face& slot);    // a slot got its father and mother
+void ChildCleared(Face& slot);  // a slot lost a parent
 
 // A white halo that grows out from behind a face's card and fades.
 void PopRing(Face& face);

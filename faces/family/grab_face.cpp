@@ -9,9 +9,9 @@
 #include "faces/family/face.h"
 #include "faces/family/family_manager.h"
 #include "faces/family/sprite_outline.h"
+#include "game/managers/vibration_manager.h"
 #include "game/seam/level_result.h"
 #include "game/utilities/helper.h"
-#include "game/managers/vibration_manager.h"
 
 namespace faces {
 namespace {

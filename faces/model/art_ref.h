@@ -12,7 +12,7 @@ namespace faces {
 enum class ColourSet { None, Skin, Hair, Eyes };
 
 struct ArtRef {
-  std::string file;    // e.g. "nose_2.svg", relative to art/faces/
+  std::string file;  // e.g. "nose_2.svg", relative to art/faces/
   ColourSet set = ColourSet::None;
   std::string colour;  // a name from palettes.json for that set; empty with ColourSet::None
 

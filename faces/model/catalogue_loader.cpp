@@ -79,7 +79,8 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 bool HasPlaceholder(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text.find(engine::kPlaceholderMain) != std::string::npos ||
          text.find(engine::kPlaceholderShade) != std::string::npos ||
          text.find(engine::kPlaceholderHighlight) != std::string::npos;
@@ -95,8 +96,8 @@ bool IsHexColour(const Json& value) {
 }  // namespace
 
 CatalogueFiles CatalogueFiles::In(const std::filesystem::path& contentDir) {
-  return {contentDir / "faces/catalogue.json", contentDir / "faces/genes.json",
-          contentDir / "art/faces/palettes.json", contentDir / "art/faces", contentDir};
+  return {contentDir / "faces/catalogue.json", contentDir / "faces/genes.json", contentDir / "art/faces/palettes.json",
+          contentDir / "art/faces", contentDir};
 }
 
 CatalogueLoader::CatalogueLoader(CatalogueFiles files) : files_(std::move(files)) {}
@@ -132,7 +133,8 @@ FaceCatalogue CatalogueLoader::Load(SpriteSource& source) {
 // ---- sprites -----------------------------------------------------------
 
 engine::SpritePtr CatalogueLoader::Sprite(const Json& value, const std::string& where, const Expect& expect) {
-  if (!value.is_string()) throw engine::ContentError(current_, where, "must be a drawing name such as \"nose_1.svg@skin.Pink\"");
+  if (!value.is_string())
+    throw engine::ContentError(current_, where, "must be a drawing name such as \"nose_1.svg@skin.Pink\"");
   const std::string text = value.get<std::string>();
   const auto ref = ArtRef::Parse(text);
   if (!ref) throw engine::ContentError(current_, where, fmt::format("'{}' is not a drawing reference", text));
@@ -175,7 +177,8 @@ void CatalogueLoader::CheckDrawing(const ArtRef& ref, const std::string& where) 
     known = recolourable_.emplace(ref.file, HasPlaceholder(ReadText(path))).first;
   }
   if (known->second && ref.set == ColourSet::None)
-    throw engine::ContentError(current_, where, fmt::format("'{}' has colours to replace; name a colour set", ref.file));
+    throw engine::ContentError(current_, where,
+                               fmt::format("'{}' has colours to replace; name a colour set", ref.file));
   if (!known->second && ref.set != ColourSet::None)
     throw engine::ContentError(current_, where, fmt::format("'{}' has no colours to replace", ref.file));
 }
@@ -186,15 +189,18 @@ engine::Palette CatalogueLoader::PaletteFor(const ArtRef& ref, const std::string
   const std::string setName(ColourSetName(ref.set));
   const Json& set = engine::RequireField(palettes_, setName, files_.palettes);
   if (!set.contains(ref.colour))
-    throw engine::ContentError(current_, where, fmt::format("{} has no {} colour '{}'", files_.palettes.string(), setName, ref.colour));
+    throw engine::ContentError(current_, where,
+                               fmt::format("{} has no {} colour '{}'", files_.palettes.string(), setName, ref.colour));
   const Json& colours = set[ref.colour];
   const std::string field = fmt::format("{}.{}", setName, ref.colour);
-  const std::pair<std::string_view, std::string_view> keys[] = {
-      {"main", engine::kPlaceholderMain}, {"shade", engine::kPlaceholderShade}, {"highlight", engine::kPlaceholderHighlight}};
+  const std::pair<std::string_view, std::string_view> keys[] = {{"main", engine::kPlaceholderMain},
+                                                                {"shade", engine::kPlaceholderShade},
+                                                                {"highlight", engine::kPlaceholderHighlight}};
   for (const auto& [key, placeholder] : keys) {
     if (key == "highlight" && ref.set == ColourSet::Eyes) continue;  // irises have no highlight
     const Json& value = engine::RequireField(colours, key, files_.palettes, field);
-    if (!IsHexColour(value)) throw engine::ContentError(files_.palettes, Field(field, key), "must be a colour \"#rrggbb\"");
+    if (!IsHexColour(value))
+      throw engine::ContentError(files_.palettes, Field(field, key), "must be a colour \"#rrggbb\"");
     palette.Replace(placeholder, value.get<std::string>());
   }
   return palette;
@@ -264,7 +270,8 @@ void CatalogueLoader::ParseHairs(const Json& asset, HairsData& out) {
     entry.gender = EnumField<Person::Gender>(list[i], "Gender", current_, where);
     const Expect colour{ColourSet::Hair, std::string(EnumName(entry.hairColor))};
     const Json& types = Array(list[i], "HairTypes", current_, where);
-    if (types.empty()) throw engine::ContentError(current_, Field(where, "HairTypes"), "is empty; a hairstyle is picked from it");
+    if (types.empty())
+      throw engine::ContentError(current_, Field(where, "HairTypes"), "is empty; a hairstyle is picked from it");
     for (std::size_t t = 0; t < types.size(); ++t) {
       const std::string style = Item(Field(where, "HairTypes"), t);
       HairsData::HairData hair;
@@ -288,8 +295,9 @@ void CatalogueLoader::CheckHairPieces(const HairsData& hairs, const GenesData& g
   for (std::size_t i = 0; i < hairs.hairs.size(); ++i)
     for (std::size_t t = 0; t < hairs.hairs[i].hairTypes.size(); ++t)
       if (hairs.hairs[i].hairTypes[t].hairAssetsSprites.size() < slots)
-        throw engine::ContentError(files_.catalogue, Field(Item(Field(Item("HairsData.Hairs", i), "HairTypes"), t), "HairAssetsSprites"),
-                                   fmt::format("has fewer pieces than the {} hair slots of {}", slots, files_.genes.string()));
+        throw engine::ContentError(
+            files_.catalogue, Field(Item(Field(Item("HairsData.Hairs", i), "HairTypes"), t), "HairAssetsSprites"),
+            fmt::format("has fewer pieces than the {} hair slots of {}", slots, files_.genes.string()));
 }
 
 void CatalogueLoader::ParseMouths(const Json& asset, MouthsData& out) {
@@ -323,8 +331,8 @@ void CatalogueLoader::ParseMoustages(const Json& asset, MoustagesData& out) {
   }
   RequireEachOnce(colours, AllValues<HairsData::HairColor>(kHairColourCount), current_, "MoustagesData.Moustage",
                   Named<HairsData::HairColor>());
-  out.emptyMoustageSprite =
-      Sprite(engine::RequireField(asset, "EmptyMoustageSprite", current_, "MoustagesData"), "MoustagesData.EmptyMoustageSprite", {});
+  out.emptyMoustageSprite = Sprite(engine::RequireField(asset, "EmptyMoustageSprite", current_, "MoustagesData"),
+                                   "MoustagesData.EmptyMoustageSprite", {});
 }
 
 void CatalogueLoader::ParseOptionalParts(const Json& root, FacesResourcesData& out) {
@@ -334,8 +342,9 @@ void CatalogueLoader::ParseOptionalParts(const Json& root, FacesResourcesData& o
   const Json& freckles = engine::RequireField(root, "FrecklesData", current_);
   out.freckles.percentageGetFreckles = Percentage(freckles, "PercentageGetFreckles", "FrecklesData");
   out.freckles.freckles = Sprites(freckles, "Freckles", "FrecklesData", {});
-  out.freckles.emptyFreckleSprite = Sprite(engine::RequireField(freckles, "EmptyFreckleSprite", current_, "FrecklesData"),
-                                           "FrecklesData.EmptyFreckleSprite", {});
+  out.freckles.emptyFreckleSprite =
+      Sprite(engine::RequireField(freckles, "EmptyFreckleSprite", current_, "FrecklesData"),
+             "FrecklesData.EmptyFreckleSprite", {});
 
   const Json& accessories = engine::RequireField(root, "AccesoriesData", current_);
   out.accesories.percentageGetAccessories = Percentage(accessories, "PercentageGetAccessories", "AccesoriesData");
@@ -362,14 +371,15 @@ void CatalogueLoader::ParseRaces(const Json& asset, RacesData& out) {
     if (!ref || ref->set != ColourSet::None)
       throw engine::ContentError(current_, Field(field, "Art"), fmt::format("'{}' must be a plain drawing name", art));
     const Json& recoloured = engine::RequireField(overlay, "SkinRecoloured", current_, field);
-    if (!recoloured.is_boolean()) throw engine::ContentError(current_, Field(field, "SkinRecoloured"), "must be true or false");
+    if (!recoloured.is_boolean())
+      throw engine::ContentError(current_, Field(field, "SkinRecoloured"), "must be true or false");
     tpl.skinRecoloured = recoloured.get<bool>();
     tpl.art = *ref;
     if (tpl.skinRecoloured) {
       tpl.art.set = ColourSet::Skin;
       for (int s = 0; s < kSkinColourCount; ++s)
-        tpl.bySkin[static_cast<std::size_t>(s)] =
-            Resolve({ref->file, ColourSet::Skin, std::string(EnumName(static_cast<FacesData::Race>(s)))}, Field(field, "Art"));
+        tpl.bySkin[static_cast<std::size_t>(s)] = Resolve(
+            {ref->file, ColourSet::Skin, std::string(EnumName(static_cast<FacesData::Race>(s)))}, Field(field, "Art"));
     } else {
       tpl.sprite = Resolve(*ref, Field(field, "Art"));
     }
@@ -392,15 +402,18 @@ GenesData CatalogueLoader::ParseGenes(const Json& root) {
     FaceAssetsIndex group;
     group.id = engine::RequireString(groups[i], "ID", current_, where);
     const auto kind = ParseEnum<Person::Faceparts>(group.id);
-    if (!kind) throw engine::ContentError(current_, Field(where, "ID"), fmt::format("'{}' is not a part kind", group.id));
+    if (!kind)
+      throw engine::ContentError(current_, Field(where, "ID"), fmt::format("'{}' is not a part kind", group.id));
     const Json& indexes = Array(groups[i], "Indexes", current_, where);
     if (indexes.empty()) throw engine::ContentError(current_, Field(where, "Indexes"), "needs at least one slot");
     for (std::size_t k = 0; k < indexes.size(); ++k) {
       const std::string field = Item(Field(where, "Indexes"), k);
       if (!engine::FitsInt(indexes[k])) throw engine::ContentError(current_, field, "must be a whole number");
       const int slot = indexes[k].get<int>();
-      if (slot < 0 || slot >= Person::kSlotCount) throw engine::ContentError(current_, field, fmt::format("slot {} is outside 0..11", slot));
-      if (!used.insert(slot).second) throw engine::ContentError(current_, field, fmt::format("slot {} is in two groups", slot));
+      if (slot < 0 || slot >= Person::kSlotCount)
+        throw engine::ContentError(current_, field, fmt::format("slot {} is outside 0..11", slot));
+      if (!used.insert(slot).second)
+        throw engine::ContentError(current_, field, fmt::format("slot {} is in two groups", slot));
       group.indexes.push_back(slot);
     }
     if (*kind == Person::Faceparts::Head && group.indexes.size() != 3)
@@ -412,7 +425,8 @@ GenesData CatalogueLoader::ParseGenes(const Json& root) {
   const auto& head = genes.GetBodyPartsIndex("Head");
   const auto& hair = genes.GetBodyPartsIndex("Hair");
   if (std::find(head.begin(), head.end(), 3) == head.end() && std::find(hair.begin(), hair.end(), 3) == hair.end())
-    throw engine::ContentError(current_, "FaceAssetsIndexes", "slot 3 tells an empty face and must be a head or hair slot");
+    throw engine::ContentError(current_, "FaceAssetsIndexes",
+                               "slot 3 tells an empty face and must be a head or hair slot");
 
   for (const char* key : {"MenGenes", "FemaleGenes"}) {
     const Json& list = Array(root, key, current_, "");
@@ -422,8 +436,9 @@ GenesData CatalogueLoader::ParseGenes(const Json& root) {
       const std::string where = Item(key, i);
       const Json& values = Array(list[i], "Genes", current_, where);
       if (values.size() < genes.faceAssetsIndexes.size())
-        throw engine::ContentError(current_, Field(where, "Genes"),
-                                   fmt::format("has {} genes for {} slot groups", values.size(), genes.faceAssetsIndexes.size()));
+        throw engine::ContentError(
+            current_, Field(where, "Genes"),
+            fmt::format("has {} genes for {} slot groups", values.size(), genes.faceAssetsIndexes.size()));
       GeneData set;
       set.genes.clear();
       for (std::size_t g = 0; g < values.size(); ++g) {

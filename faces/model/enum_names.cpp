@@ -11,11 +11,29 @@ constexpr std::string_view kHairs[] = {"Black", "Blonde", "Blue", "Brown", "Gree
 constexpr std::string_view kRaces[] = {"Elf", "Fairy", "SuperHero", "Vampire", "Wizard", "Zombie", "None"};
 }  // namespace
 
-template <> std::span<const std::string_view> EnumNames<Person::Gender>() { return kGenders; }
-template <> std::span<const std::string_view> EnumNames<Person::Faceparts>() { return kFaceparts; }
-template <> std::span<const std::string_view> EnumNames<FacesData::Race>() { return kSkins; }
-template <> std::span<const std::string_view> EnumNames<EyesData::EyeColor>() { return kEyes; }
-template <> std::span<const std::string_view> EnumNames<HairsData::HairColor>() { return kHairs; }
-template <> std::span<const std::string_view> EnumNames<RacesData::Races>() { return kRaces; }
+template <>
+std::span<const std::string_view> EnumNames<Person::Gender>() {
+  return kGenders;
+}
+template <>
+std::span<const std::string_view> EnumNames<Person::Faceparts>() {
+  return kFaceparts;
+}
+template <>
+std::span<const std::string_view> EnumNames<FacesData::Race>() {
+  return kSkins;
+}
+template <>
+std::span<const std::string_view> EnumNames<EyesData::EyeColor>() {
+  return kEyes;
+}
+template <>
+std::span<const std::string_view> EnumNames<HairsData::HairColor>() {
+  return kHairs;
+}
+template <>
+std::span<const std::string_view> EnumNames<RacesData::Races>() {
+  return kRaces;
+}
 
 }  // namespace faces

@@ -14,12 +14,18 @@ namespace faces {
 template <typename Enum>
 std::span<const std::string_view> EnumNames();  // index = enum value
 
-template <> std::span<const std::string_view> EnumNames<Person::Gender>();
-template <> std::span<const std::string_view> EnumNames<Person::Faceparts>();
-template <> std::span<const std::string_view> EnumNames<FacesData::Race>();
-template <> std::span<const std::string_view> EnumNames<EyesData::EyeColor>();
-template <> std::span<const std::string_view> EnumNames<HairsData::HairColor>();
-template <> std::span<const std::string_view> EnumNames<RacesData::Races>();
+template <>
+std::span<const std::string_view> EnumNames<Person::Gender>();
+template <>
+std::span<const std::string_view> EnumNames<Person::Faceparts>();
+template <>
+std::span<const std::string_view> EnumNames<FacesData::Race>();
+template <>
+std::span<const std::string_view> EnumNames<EyesData::EyeColor>();
+template <>
+std::span<const std::string_view> EnumNames<HairsData::HairColor>();
+template <>
+std::span<const std::string_view> EnumNames<RacesData::Races>();
 
 template <typename Enum>
 std::string_view EnumName(Enum value) {

@@ -33,7 +33,8 @@ std::vector<Option> ChildrenOf(const LevelFace& slot, const std::vector<Option>&
   std::vector<Option> out;
   for (const auto& dad : parents)
     for (const auto& mum : parents) {
-      if (dad.face == mum.face || dad.person.gender != Person::Gender::Male || mum.person.gender != Person::Gender::Female)
+      if (dad.face == mum.face || dad.person.gender != Person::Gender::Male ||
+          mum.person.gender != Person::Gender::Female)
         continue;
       const bool right = dad.face == slot.father && mum.face == slot.mother && dad.right && mum.right;
       out.push_back({fmt::format("{} + {}", dad.label, mum.label), slot.id,
@@ -56,7 +57,8 @@ class FairnessCheck {
     for (const LevelFace& f : level_.faces)
       if (f.role == FaceRole::Result) slots.push_back(&f);
     // Lower rows first: a slot's stored child is checked before it is used as a parent.
-    std::stable_sort(slots.begin(), slots.end(), [](const LevelFace* a, const LevelFace* b) { return a->layer < b->layer; });
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const LevelFace* a, const LevelFace* b) { return a->layer < b->layer; });
     for (const LevelFace* slot : slots) CheckSlot(*slot);
     CheckAnswer();
     CheckOnlyTheRightPairWins();
@@ -78,14 +80,15 @@ class FairnessCheck {
     if (!parent || parent->role == FaceRole::Answer) Fail(slot, key, fmt::format("'{}' can't be a parent", id));
     if (parent->layer != slot.layer - 1)
       Fail(slot, key, fmt::format("'{}' is in row {}, not in the row above the slot", id, parent->layer));
-    if (parent->person.gender != gender) Fail(slot, key, fmt::format("'{}' is not a {}", id, gender == Person::Gender::Male ? "man" : "woman"));
+    if (parent->person.gender != gender)
+      Fail(slot, key, fmt::format("'{}' is not a {}", id, gender == Person::Gender::Male ? "man" : "woman"));
   }
 
   void CheckSlot(const LevelFace& slot) const {
     CheckParent(slot, "Father", slot.father, Person::Gender::Male);
     CheckParent(slot, "Mother", slot.mother, Person::Gender::Female);
-    const Person child =
-        generator_.Child(AsParent(*level_.Find(slot.father)), AsParent(*level_.Find(slot.mother)), slot.desiredGender());
+    const Person child = generator_.Child(AsParent(*level_.Find(slot.father)), AsParent(*level_.Find(slot.mother)),
+                                          slot.desiredGender());
     if (!child.SameSprites(slot.expected)) Fail(slot, "expected", "is not the child its Father and Mother make");
   }
 
@@ -144,8 +147,10 @@ std::vector<std::string> OtherWaysToTheAnswer(const FamilyLevel& level, const Le
   bool rightWins = false;
   for (const Option& child : ChildrenOf(finalSlot, parents, generator)) {
     if (!child.person.SameSprites(answer)) continue;
-    if (child.right) rightWins = true;
-    else others.push_back(child.label);
+    if (child.right)
+      rightWins = true;
+    else
+      others.push_back(child.label);
   }
   if (!rightWins) others.insert(others.begin(), "(the right parents do not give the answer's child)");
   return others;

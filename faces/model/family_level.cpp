@@ -84,12 +84,8 @@ Json RacesToJson(const std::vector<RacesData::Races>& races) {
 }
 
 Json FaceToJson(const LevelFace& face, const FaceCatalogue& catalogue) {
-  Json out = {{"id", face.id},
-              {"tag", FaceRoleTag(face.role)},
-              {"candidate", face.candidate()},
-              {"layer", face.layer},
-              {"position", Point(face.position)},
-              {"races", RacesToJson(face.races)}};
+  Json out = {{"id", face.id},       {"tag", FaceRoleTag(face.role)},    {"candidate", face.candidate()},
+              {"layer", face.layer}, {"position", Point(face.position)}, {"races", RacesToJson(face.races)}};
   if (face.role == FaceRole::Result) {
     out["desired_gender"] = EnumName(face.person.gender);
     out["Final"] = face.final;
@@ -132,7 +128,8 @@ class Reader {
     const Json& faces = engine::RequireField(json, "faces", file_);
     if (!faces.is_array()) throw engine::ContentError(file_, "faces", "must be a list");
     if (faces.size() > static_cast<std::size_t>(kMaxLevelFaces))
-      throw engine::ContentError(file_, "faces", fmt::format("lists {} faces; a level shows at most {}", faces.size(), kMaxLevelFaces));
+      throw engine::ContentError(file_, "faces",
+                                 fmt::format("lists {} faces; a level shows at most {}", faces.size(), kMaxLevelFaces));
     for (std::size_t i = 0; i < faces.size(); ++i) level.faces.push_back(Face(faces[i], fmt::format("faces[{}]", i)));
     CheckLinks(level);
     return level;
@@ -144,11 +141,13 @@ class Reader {
     face.id = engine::RequireString(json, "id", file_, where);
     const std::string tag = engine::RequireString(json, "tag", file_, where);
     const auto role = std::find(std::begin(kTags), std::end(kTags), tag);
-    if (role == std::end(kTags)) throw engine::ContentError(file_, Field(where, "tag"), fmt::format("unknown tag '{}'", tag));
+    if (role == std::end(kTags))
+      throw engine::ContentError(file_, Field(where, "tag"), fmt::format("unknown tag '{}'", tag));
     face.role = static_cast<FaceRole>(role - std::begin(kTags));
     face.layer = engine::RequireInt(json, "layer", file_, where);
     if (face.layer < 0 || face.layer >= kLevelRows)
-      throw engine::ContentError(file_, Field(where, "layer"), fmt::format("must be a row from 0 to {}", kLevelRows - 1));
+      throw engine::ContentError(file_, Field(where, "layer"),
+                                 fmt::format("must be a row from 0 to {}", kLevelRows - 1));
     face.position = Position(json, "position", where);
     face.races = Races(json, "races", where);
     if (face.role == FaceRole::Result) {
@@ -208,7 +207,8 @@ class Reader {
   E Enum(const Json& json, std::string_view key, const std::string& where) const {
     const std::string name = engine::RequireString(json, key, file_, where);
     if (auto value = ParseEnum<E>(name)) return *value;
-    throw engine::ContentError(file_, where.empty() ? std::string(key) : Field(where, key), fmt::format("unknown value '{}'", name));
+    throw engine::ContentError(file_, where.empty() ? std::string(key) : Field(where, key),
+                               fmt::format("unknown value '{}'", name));
   }
 
   std::vector<RacesData::Races> Races(const Json& json, std::string_view key, const std::string& where) const {
@@ -228,20 +228,23 @@ class Reader {
   void CheckLinks(const FamilyLevel& level) const {
     std::set<std::string> ids;
     for (const auto& face : level.faces)
-      if (!ids.insert(face.id).second) throw engine::ContentError(file_, "faces", fmt::format("id '{}' is used twice", face.id));
+      if (!ids.insert(face.id).second)
+        throw engine::ContentError(file_, "faces", fmt::format("id '{}' is used twice", face.id));
     for (std::size_t i = 0; i < level.faces.size(); ++i) {
       const LevelFace& face = level.faces[i];
       std::vector<std::string> named = face.rightParents;
       if (face.role != FaceRole::Person) named.insert(named.end(), {face.father, face.mother});
       for (const auto& id : named)
-        if (!ids.count(id)) throw engine::ContentError(file_, fmt::format("faces[{}]", i), fmt::format("names unknown face '{}'", id));
+        if (!ids.count(id))
+          throw engine::ContentError(file_, fmt::format("faces[{}]", i), fmt::format("names unknown face '{}'", id));
     }
     int answers = 0, finals = 0;
     for (const auto& face : level.faces) {
       answers += face.role == FaceRole::Answer;
       finals += face.final;
     }
-    if (answers != 1 || finals != 1) throw engine::ContentError(file_, "faces", "needs exactly one answer and one Final slot");
+    if (answers != 1 || finals != 1)
+      throw engine::ContentError(file_, "faces", "needs exactly one answer and one Final slot");
   }
 
   const FaceCatalogue& catalogue_;
@@ -265,11 +268,13 @@ const LevelFace* FamilyLevel::Find(std::string_view id) const {
 }
 
 const LevelFace& FamilyLevel::Answer() const {
-  return Only(*this, [](const LevelFace& f) { return f.role == FaceRole::Answer; }, "answer face");
+  return Only(
+      *this, [](const LevelFace& f) { return f.role == FaceRole::Answer; }, "answer face");
 }
 
 const LevelFace& FamilyLevel::FinalSlot() const {
-  return Only(*this, [](const LevelFace& f) { return f.role == FaceRole::Result && f.final; }, "Final slot");
+  return Only(
+      *this, [](const LevelFace& f) { return f.role == FaceRole::Result && f.final; }, "Final slot");
 }
 
 nlohmann::json FamilyLevelToJson(const FamilyLevel& level, const FaceCatalogue& catalogue) {

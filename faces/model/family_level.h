@@ -76,8 +76,8 @@ struct FamilyLevel {
   std::optional<glm::vec2> equals;  // where the equals sign sits, between slot and answer
 
   const LevelFace* Find(std::string_view id) const;
-  const LevelFace& Answer() const;      // throws std::logic_error when missing
-  const LevelFace& FinalSlot() const;   // likewise
+  const LevelFace& Answer() const;     // throws std::logic_error when missing
+  const LevelFace& FinalSlot() const;  // likewise
 };
 
 // Throw engine::ContentError naming the file and field at the first problem

@@ -7,8 +7,9 @@
 namespace faces {
 
 const std::vector<int>& GenesData::GetBodyPartsIndex(const std::string& id) const {
-  return detail::First(faceAssetsIndexes, [&](const FaceAssetsIndex& g) { return g.id == id; },
-                       fmt::format("slot group '{}'", id))
+  return detail::First(
+             faceAssetsIndexes, [&](const FaceAssetsIndex& g) { return g.id == id; },
+             fmt::format("slot group '{}'", id))
       .indexes;
 }
 

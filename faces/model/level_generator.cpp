@@ -29,8 +29,8 @@ void PutFirst(const GenesData& genes, Person& person, Person::Faceparts part, en
 void PutPieces(const GenesData& genes, Person& person, Person::Faceparts part, const SpriteList& pieces) {
   const std::vector<int>& slots = genes.GetBodyPartsIndex(GroupName(part));
   if (pieces.size() < slots.size())
-    throw std::out_of_range(fmt::format("a {} has {} pieces for {} slots", GroupName(part), pieces.size(),
-                                        slots.size()));
+    throw std::out_of_range(
+        fmt::format("a {} has {} pieces for {} slots", GroupName(part), pieces.size(), slots.size()));
   for (std::size_t i = 0; i < slots.size(); ++i) person.bodyParts[SlotIndex(slots[i])] = pieces[i];
 }
 

@@ -21,14 +21,14 @@ class LevelGenerator {
 
   // Each fills the first slot of its group (every slot for hair and head) and
   // leaves the rest of the person alone.
-  void GetRandomMouth(Person& person) const;       // by the person's gender
+  void GetRandomMouth(Person& person) const;  // by the person's gender
   void GetRandomEyebrow(Person& person) const;
   void GetRandomFreckle(Person& person) const;
   void GetRandomAccessorie(Person& person) const;
   void GetRandomeEye(Person& person, EyesData::EyeColor color) const;
   void GetRandomeHair(Person& person, HairsData::HairColor color) const;
   void GetRandomMoustache(Person& person, HairsData::HairColor color) const;  // women: no draw, no change
-  void GetRandomFace(Person& person, FacesData::Race race) const;            // nose, face, ears
+  void GetRandomFace(Person& person, FacesData::Race race) const;             // nose, face, ears
 
   // Mouth, eyebrows, freckles, accessory, eyes (random colour), hair and
   // moustache (one random colour for both), head (random skin). Keeps the gender.

@@ -24,8 +24,8 @@ engine::SpritePtr MaybePick(float percentage, const SpriteList& list, const engi
 }  // namespace
 
 SpriteList FacesData::GetRandomFaceSprite(Race race) const {
-  const FaceData& data = First(faces, [&](const FaceData& d) { return d.race == race; },
-                               fmt::format("head of skin {}", EnumName(race)));
+  const FaceData& data = First(
+      faces, [&](const FaceData& d) { return d.race == race; }, fmt::format("head of skin {}", EnumName(race)));
   SpriteList pieces;
   pieces.push_back(Pick(data.noses, "nose"));
   pieces.push_back(Pick(data.faces, "face shape"));
@@ -40,8 +40,8 @@ std::optional<FacesData::Race> FacesData::RaceOf(const engine::SpritePtr& sprite
 }
 
 engine::SpritePtr EyesData::GetRandomEyeSprite(EyeColor color) const {
-  const EyeData& data = First(eyes, [&](const EyeData& d) { return d.eyeColor == color; },
-                              fmt::format("eyes of colour {}", EnumName(color)));
+  const EyeData& data = First(
+      eyes, [&](const EyeData& d) { return d.eyeColor == color; }, fmt::format("eyes of colour {}", EnumName(color)));
   return Pick(data.eyesAssetsSprites, "eyes");
 }
 
@@ -52,9 +52,9 @@ std::optional<EyesData::EyeColor> EyesData::ColorOf(const engine::SpritePtr& spr
 }
 
 const SpriteList& HairsData::GetRandomHairSprite(HairColor color, Person::Gender gender) const {
-  const HairColorData& data =
-      First(hairs, [&](const HairColorData& d) { return d.hairColor == color && d.gender == gender; },
-            fmt::format("{} hair for {}", EnumName(color), EnumName(gender)));
+  const HairColorData& data = First(
+      hairs, [&](const HairColorData& d) { return d.hairColor == color && d.gender == gender; },
+      fmt::format("{} hair for {}", EnumName(color), EnumName(gender)));
   return Pick(data.hairTypes, "hairstyle").hairAssetsSprites;
 }
 
@@ -70,15 +70,16 @@ std::optional<HairsData::HairColor> HairsData::ColorOf(const engine::SpritePtr& 
 }
 
 engine::SpritePtr MouthsData::GetRandomMouthSprite(Person::Gender gender) const {
-  const MouthData& data = First(mouths, [&](const MouthData& d) { return d.gender == gender; },
-                                fmt::format("mouths for {}", EnumName(gender)));
+  const MouthData& data = First(
+      mouths, [&](const MouthData& d) { return d.gender == gender; }, fmt::format("mouths for {}", EnumName(gender)));
   return Pick(data.mouthAssetsSprites, "mouth");
 }
 
 engine::SpritePtr MoustagesData::GetRandomMoustachesSprite(HairsData::HairColor color) const {
   if (engine::Random::value() > percentageGetMoustage) return emptyMoustageSprite;
-  const MoustageData& data = First(moustage, [&](const MoustageData& d) { return d.hairColor == color; },
-                                   fmt::format("moustaches of colour {}", EnumName(color)));
+  const MoustageData& data = First(
+      moustage, [&](const MoustageData& d) { return d.hairColor == color; },
+      fmt::format("moustaches of colour {}", EnumName(color)));
   return Pick(data.moustageAssetsSprites, "moustache");
 }
 

@@ -10,13 +10,12 @@ const engine::SpritePtr& RaceTemplate::SpriteFor(FacesData::Race skin) const {
   return skinRecoloured ? bySkin.at(static_cast<std::size_t>(skin)) : sprite;
 }
 
-RacesData::Races RacesData::GetRandomRace() {
-  return static_cast<Races>(engine::Random::Range(0, kFantasyRaceCount));
-}
+RacesData::Races RacesData::GetRandomRace() { return static_cast<Races>(engine::Random::Range(0, kFantasyRaceCount)); }
 
 const RaceTemplate& RacesData::GetRaceTemplate(Races race) const {
-  return detail::First(raceData, [&](const RaceData& d) { return d.race == race; },
-                       fmt::format("overlay for race {}", EnumName(race)))
+  return detail::First(
+             raceData, [&](const RaceData& d) { return d.race == race; },
+             fmt::format("overlay for race {}", EnumName(race)))
       .raceTemplate;
 }
 

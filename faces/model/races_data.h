@@ -15,9 +15,9 @@ namespace faces {
 // Elf ears are painted in the wearer's skin, so that overlay exists once per
 // skin colour; the others are one sprite for everybody.
 struct RaceTemplate {
-  ArtRef art;                   // colour set Skin when recoloured (colour name left empty)
+  ArtRef art;  // colour set Skin when recoloured (colour name left empty)
   bool skinRecoloured = false;
-  engine::SpritePtr sprite;     // when not recoloured
+  engine::SpritePtr sprite;                                  // when not recoloured
   std::array<engine::SpritePtr, kSkinColourCount> bySkin{};  // when recoloured
 
   const engine::SpritePtr& SpriteFor(FacesData::Race skin) const;

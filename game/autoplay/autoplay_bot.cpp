@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.h"
-#include "game/art/game_art.h"
-#include "game/managers/ab_test_manager.h"
-#include "ui/emoji/emoji_progression_manager.h"
 #include "engine/random/random.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/rect_transform.h"
+#include "game/art/game_art.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/flow/gamemanager.h"
+#include "game/managers/ab_test_manager.h"
 #include "game/seam/scene_names.h"
 #include "meta/island/main_meta_controller.h"
 #include "platform/platform_services.h"
+#include "ui/emoji/emoji_progression_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/framework/window_manager.h"
 #include "ui/popups/bonus_level_popup.h"
@@ -23,14 +23,13 @@
 #include "ui/screens/victory_screen.h"
 
 std::string AutoplaySummary::Describe() const {
-  return fmt::format("autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}; "
-                     "island visits {}, coins spent there {}; bonus levels {}",
-                     won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands, bonusLevels);
+  return fmt::format(
+      "autoplay: won {}, lost {}, skipped {}, stuck {}; coins {}, show_level {}, tier {}; "
+      "island visits {}, coins spent there {}; bonus levels {}",
+      won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands, bonusLevels);
 }
 
-void AutoplayBot::Awake() {
-  lastShowLevel_ = engine::Prefs::GetInt("show_level");
-}
+void AutoplayBot::Awake() { lastShowLevel_ = engine::Prefs::GetInt("show_level"); }
 
 AutoplayBot::~AutoplayBot() = default;
 
@@ -42,7 +41,8 @@ int Tiers() { return EmojiProgressionManager::Instance()->TierCount(); }
 
 // Once the gameplay scene is up (the variant known, the screens made).
 void AutoplayBot::StartSoak() {
-  checker_ = std::make_unique<soak::SoakChecker>(island::LoadIslandCatalogue(art::ContentDir() / "islands/islands.json"));
+  checker_ =
+      std::make_unique<soak::SoakChecker>(island::LoadIslandCatalogue(art::ContentDir() / "islands/islands.json"));
   checker_->everyLevelPays = !unpaidSkips;
   checker_->Start(reportedBeforeKill, Reward(), Tiers(), Variant());
 }
@@ -338,8 +338,10 @@ void AutoplayBot::Update() {
     bonusDecided_ = false;
     triedSkip_ = false;
     triedBoost_ = false;
-    if (soak && !checker_) StartSoak();
-    else CheckAfterLevel();
+    if (soak && !checker_)
+      StartSoak();
+    else
+      CheckAfterLevel();
   }
   if (gm && !gm->End) sawFail_ = false;
   if (summary_.won + summary_.skipped >= levelsToPlay) {

@@ -8,10 +8,10 @@
 #include "engine/store/prefs.h"
 #include "engine/store/sqlite_error.h"
 #include "engine/store/stored_value.h"
-#include "game/flow/level_catalogue.h"
 #include "game/flow/gamemanager.h"
-#include "meta/island/island.h"
+#include "game/flow/level_catalogue.h"
 #include "meta/island/filler_object.h"
+#include "meta/island/island.h"
 #include "meta/island/main_meta_controller.h"
 #include "platform/analytics_outbox.h"
 
@@ -25,7 +25,8 @@ int Spent(const island::IslandData& island) {
   int all = 0;
   for (const auto& part : parts) all += part.cost;
   if (Prefs::GetInt(island.id + Island::kCompletedKeySuffix) != 0) return all;
-  const int index = std::clamp(Prefs::GetInt(island.id + Island::kIndexKeySuffix, -1), 0, static_cast<int>(parts.size()));
+  const int index =
+      std::clamp(Prefs::GetInt(island.id + Island::kIndexKeySuffix, -1), 0, static_cast<int>(parts.size()));
   int spent = 0;
   for (int i = 0; i < index; ++i) spent += parts[static_cast<std::size_t>(i)].cost;
   const std::string costKey = island.id + FillerObject::kCostKeySuffix;
@@ -59,8 +60,8 @@ Ledger ReadLedger(const island::IslandCatalogue& islands) {
   ledger.bonusWins = Prefs::GetInt("NailBonusGame");
   for (const island::IslandData& island : islands.islands) ledger.islandSpent += Spent(island);
   try {
-    engine::Statement last = Prefs::Store().Database().Prepare(
-        fmt::format("SELECT sequence, identifier FROM {} ORDER BY sequence DESC LIMIT 1", platform::AnalyticsOutbox::kTable));
+    engine::Statement last = Prefs::Store().Database().Prepare(fmt::format(
+        "SELECT sequence, identifier FROM {} ORDER BY sequence DESC LIMIT 1", platform::AnalyticsOutbox::kTable));
     if (last.Step()) {
       ledger.lastEvent = last.ColumnInt(0);
       ledger.lastEventId = last.ColumnText(1);
@@ -92,7 +93,8 @@ std::vector<std::string> RangeProblems(const island::IslandCatalogue& islands, i
     const auto& list = levels->variants[static_cast<std::size_t>(variant)].MultiLevels;
     if (!list.empty()) {
       const int row = Gamemanager::WrapLevel(std::max(Prefs::GetInt("multi_level"), 0), static_cast<int>(list.size()));
-      CheckRange(problems, "current_multi_level", 0, static_cast<int>(list[static_cast<std::size_t>(row)].levels.size()) - 1);
+      CheckRange(problems, "current_multi_level", 0,
+                 static_cast<int>(list[static_cast<std::size_t>(row)].levels.size()) - 1);
     }
   }
   CheckRange(problems, "PROGRESSION_INDEX", 0, tiers - 1);
@@ -108,7 +110,8 @@ std::vector<std::string> RangeProblems(const island::IslandCatalogue& islands, i
     CheckRange(problems, island.id + Island::kIndexKeySuffix, -1, completed ? engine::stored::kCounterMax : parts - 1);
     const int index = std::clamp(Prefs::GetInt(island.id + Island::kIndexKeySuffix, -1), 0, std::max(parts - 1, 0));
     if (!completed && parts > 0)
-      CheckRange(problems, island.id + FillerObject::kCostKeySuffix, 0, island.parts[static_cast<std::size_t>(index)].cost);
+      CheckRange(problems, island.id + FillerObject::kCostKeySuffix, 0,
+                 island.parts[static_cast<std::size_t>(index)].cost);
   }
   return problems;
 }

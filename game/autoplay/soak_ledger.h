@@ -19,12 +19,12 @@ struct Ledger {
   int showLevel = 0;
   int multiLevel = 0;
   int coins = 0;
-  int islandSpent = 0;       // what the stored island progress has cost
+  int islandSpent = 0;         // what the stored island progress has cost
   std::int64_t lastEvent = 0;  // the newest analytics event's sequence (0: none)
   std::string lastEventId;
 
   // Coins earned so far by this store: what is in the wallet plus what went into islands.
-  int bonusWins = 0;         // "NailBonusGame": each bonus win pays kBonusCoins
+  int bonusWins = 0;  // "NailBonusGame": each bonus win pays kBonusCoins
   static constexpr int kBonusCoins = 500;
   int Total() const { return coins + islandSpent; }
   // What the levels paid: the bonus levels' coins set apart.

@@ -34,7 +34,9 @@ std::vector<NailData> ReadNailDatas(const std::filesystem::path& file) {
     for (int n = 0; n < nails::kNailCount; ++n) {
       const std::string key = "Nail" + std::to_string(n + 1);
       const std::string path = engine::RequireString(entries[i], key, file, where);
-      if (art::Installed()) sprites[static_cast<std::size_t>(n)] = art::Sprites().World(path, nails::kNails[static_cast<std::size_t>(n)].size);
+      if (art::Installed())
+        sprites[static_cast<std::size_t>(n)] =
+            art::Sprites().World(path, nails::kNails[static_cast<std::size_t>(n)].size);
     }
     looks.push_back({sprites[0], sprites[1], sprites[2], sprites[3], sprites[4]});
   }

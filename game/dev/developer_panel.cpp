@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/store/prefs.h"
 #include "engine/render/render_system.h"
+#include "engine/store/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"

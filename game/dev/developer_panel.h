@@ -12,9 +12,10 @@ class DeveloperPanel : public engine::Behaviour {
  public:
   static inline engine::Singleton<DeveloperPanel> instance;
 
-  engine::GameObject* panel = nullptr;      // the buttons, shown by F1
+  engine::GameObject* panel = nullptr;  // the buttons, shown by F1
   engine::ui::Text* hapticsText = nullptr;
-  engine::ui::Text* drawsText = nullptr;  // the last frame's draw counts, shown with the panel  // the haptics flash, shown with the panel
+  engine::ui::Text* drawsText =
+      nullptr;  // the last frame's draw counts, shown with the panel  // the haptics flash, shown with the panel
   engine::ui::Text* variantText = nullptr;
   engine::ui::Text* speedText = nullptr;
 

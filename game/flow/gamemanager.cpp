@@ -15,12 +15,12 @@
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
 #include "game/managers/ab_test_manager.h"
-#include "game/seam/scene_names.h"
-#include "game/utilities/helper.h"
-#include "game/utilities/match_width.h"
 #include "game/managers/analytics.h"
 #include "game/managers/review.h"
 #include "game/managers/vibration_manager.h"
+#include "game/seam/scene_names.h"
+#include "game/utilities/helper.h"
+#include "game/utilities/match_width.h"
 #include "ui/framework/ui_window.h"
 #include "ui/popups/bonus_level_popup.h"
 #include "ui/screens/failed_screen.h"
@@ -135,8 +135,7 @@ void Gamemanager::PlaceLevels() {
 }
 
 void Gamemanager::PlaceTemplate(const engine::Template& tmpl, float offset) {
-  engine::GameObject* made =
-      world().Instantiate(tmpl, levelsParent ? &levelsParent->transform() : nullptr);
+  engine::GameObject* made = world().Instantiate(tmpl, levelsParent ? &levelsParent->transform() : nullptr);
   multiLevelsGO.push_back(engine::HandleTo(made));
   const glm::vec3 p = made->transform().position();
   made->transform().SetPosition({p.x + offset, p.y, 0});
@@ -160,9 +159,7 @@ engine::Routine Gamemanager::StartAnalytics() {
   }
 }
 
-void Gamemanager::OnDestroy() {
-  LastLevel = level;
-}
+void Gamemanager::OnDestroy() { LastLevel = level; }
 
 void Gamemanager::Update() {
   if (world().input().GetKeyDown(engine::Key::W)) Win();
@@ -202,7 +199,8 @@ void Gamemanager::WinIncreaseLevel() {
     ++current_multi_level;
     Prefs::SetInt("current_multi_level", current_multi_level);
     currentLevel = multiLevelsGO.at(static_cast<std::size_t>(current_multi_level));
-    if (InGameScreen::instance.get()) InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
+    if (InGameScreen::instance.get())
+      InGameScreen::instance->SetupWidgets(current_multi_level, TemplatesInCurrentMultiLevel());
     if (Analytics* report = Report()) report->CompleteStep(level + 1, current_multi_level);
     return;
   }

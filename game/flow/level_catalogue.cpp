@@ -37,8 +37,9 @@ MultiLevelsData LoadList(const std::filesystem::path& file, const LevelCatalogue
     if (!rows[r].is_array() || rows[r].empty())
       throw engine::ContentError(file, where, "must be a non-empty list of template ids");
     if (rows[r].size() > static_cast<std::size_t>(kMaxSubLevels))
-      throw engine::ContentError(file, where,
-                                 fmt::format("holds {} sub-levels; the in-game screen shows at most {}", rows[r].size(), kMaxSubLevels));
+      throw engine::ContentError(
+          file, where,
+          fmt::format("holds {} sub-levels; the in-game screen shows at most {}", rows[r].size(), kMaxSubLevels));
     MultiLevel row;
     for (std::size_t i = 0; i < rows[r].size(); ++i) {
       const std::string field = fmt::format("{}[{}]", where, i);

@@ -3,9 +3,9 @@
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/text/text_label.h"
-#include "game/seam/level_solver.h"
 #include "game/flow/gamemanager.h"
 #include "game/flow/level_catalogue.h"
+#include "game/seam/level_solver.h"
 #include "game/utilities/button_sprite.h"
 
 namespace test_level {
@@ -32,9 +32,7 @@ void MakeButton(engine::GameObject& root, const char* name, glm::vec3 at, engine
 
 class TestLevelSolver : public LevelSolver {
  public:
-  bool Handles(const engine::GameObject& level) const override {
-    return level.transform().Find("TestWin") != nullptr;
-  }
+  bool Handles(const engine::GameObject& level) const override { return level.transform().Find("TestWin") != nullptr; }
   engine::Routine Play(engine::Handle<engine::GameObject> level, BotFinger& finger, bool lose) override {
     co_await engine::Seconds(0.3);
     engine::GameObject* root = level.get();

@@ -1,8 +1,8 @@
 #include "game/managers/vibration_manager.h"
 
 #include "engine/core/time.h"
-#include "platform/platform_services.h"
 #include "game/managers/settings_switches.h"
+#include "platform/platform_services.h"
 
 void VibrationManager::Awake() { useVibration = settings::IsOn(settings::kVibrationKey); }
 

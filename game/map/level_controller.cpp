@@ -24,8 +24,14 @@ void LevelController::Start() {
     if (engine::Behaviour* controller = level.controller.get()) {
       controller->gameObject().SetActive(true);
       auto self = handle<LevelController>();
-      if (level.lose) level.lose->Add([self] { if (self) self->ShowButton(self->_restartButton); });
-      if (level.win) level.win->Add([self] { if (self) self->ShowButton(self->_nextButton); });
+      if (level.lose)
+        level.lose->Add([self] {
+          if (self) self->ShowButton(self->_restartButton);
+        });
+      if (level.win)
+        level.win->Add([self] {
+          if (self) self->ShowButton(self->_nextButton);
+        });
     }
   }
   if (_nextButton) _nextButton->onClick.Add([this] { Next(); });

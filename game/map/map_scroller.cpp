@@ -43,9 +43,7 @@ bool MapScroller::Shows(const ui::RectTransform& target) const {
          box.x >= view.x && box.x + box.width <= view.x + view.width;
 }
 
-float MapScroller::PointerY() const {
-  return viewport().ScreenToLocal(world().input().mousePosition()).y;
-}
+float MapScroller::PointerY() const { return viewport().ScreenToLocal(world().input().mousePosition()).y; }
 
 void MapScroller::OnPointerDown() {
   dragging_ = true;

@@ -23,8 +23,8 @@ void BuildMetaCoreScene() {
     MetaCoreSetup setup;
     setup.catalogue = LoadIslandCatalogue(art::ContentDir() / "islands" / "islands.json");
     LibraryIslandSprites sprites(art::Sprites());
-    std::vector<engine::SpriteRequest> requests = SeaSpriteRequests(engine::World::Current().screen(),
-                                                                  CameraSizeFor(engine::World::Current().screen()));
+    std::vector<engine::SpriteRequest> requests =
+        SeaSpriteRequests(engine::World::Current().screen(), CameraSizeFor(engine::World::Current().screen()));
     for (const IslandData& data : setup.catalogue.islands) {
       const auto more = IslandSpriteRequests(data, setup.catalogue, setup.layout);
       requests.insert(requests.end(), more.begin(), more.end());

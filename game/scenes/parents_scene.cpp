@@ -16,15 +16,15 @@
 #include "game/flow/cam_movement.h"
 #include "game/flow/gamemanager.h"
 #include "game/flow/level_catalogue.h"
-#include "game/utilities/scene_loader.h"
-#include "game/utilities/main_camera_position_set.h"
 #include "game/utilities/cover_camera_view.h"
+#include "game/utilities/main_camera_position_set.h"
 #include "game/utilities/match_width.h"
+#include "game/utilities/scene_loader.h"
 #include "meta/coins/coin_views.h"
 #include "ui/emoji/emoji_meter_view.h"
 #include "ui/emoji/emoji_progression_widget.h"
-#include "ui/kit/kit.h"
 #include "ui/framework/back_stack.h"
+#include "ui/kit/kit.h"
 #include "ui/popups/quit_popup.h"
 #include "ui/popups/settings_manager.h"
 #include "ui/screens/failed_screen.h"
@@ -67,8 +67,7 @@ engine::GameObject* MakeConfetti(engine::GameObject& camera) {
   if (!art::Installed()) return confetti;
   std::vector<engine::SpritePtr> pieces;
   for (const engine::Color& c : engine::ConfettiPalette()) {
-    pieces.push_back(
-        art::Sprites().World("art/ui/confetti_piece.svg", {0.24f, 0.36f}, engine::Palette::Set(c, c, c)));
+    pieces.push_back(art::Sprites().World("art/ui/confetti_piece.svg", {0.24f, 0.36f}, engine::Palette::Set(c, c, c)));
   }
   for (float x : {-4.5f, 4.5f}) {
     engine::GameObject* burst = engine::GameObject::Create("Burst", &confetti->transform());
@@ -100,8 +99,8 @@ void Place(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position) {
 
 // A round icon button's word, across its foot.
 void LabelButton(ui::RectTransform& button, std::string_view word) {
-  ui::Text& label = kit::Label(button, kit::Upper(word), engine::FontFace::Numbers, 44, engine::Color::White(), 7,
-                               kit::kInk);
+  ui::Text& label =
+      kit::Label(button, kit::Upper(word), engine::FontFace::Numbers, 44, engine::Color::White(), 7, kit::kInk);
   label.rectTransform().SetAnchor({0.5f, 0});
   label.rectTransform().anchoredPosition = {0, 4};
   label.raycastTarget = false;

@@ -15,9 +15,9 @@
 #include "engine/ui/tween_animation.h"
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
+#include "game/map/drag_passes_to_map.h"
 #include "game/map/level_button.h"
 #include "game/map/level_button_animator.h"
-#include "game/map/drag_passes_to_map.h"
 #include "game/map/level_map.h"
 #include "game/map/map_art.h"
 #include "game/map/map_path.h"
@@ -46,8 +46,8 @@ ui::Canvas& MapCanvas(std::string name, int sortOrder) {
   return canvas;
 }
 
-ui::RectTransform& MapElement(ui::RectTransform& parent, std::string name, glm::vec2 pivotAt,
-                              glm::vec2 size, glm::vec2 pivot) {
+ui::RectTransform& MapElement(ui::RectTransform& parent, std::string name, glm::vec2 pivotAt, glm::vec2 size,
+                              glm::vec2 pivot) {
   ui::RectTransform& rect = ui::CreateElement(std::move(name), parent);
   rect.SetAnchor({0, 0});
   rect.pivot = pivot;
@@ -67,12 +67,12 @@ void AddPicture(ui::RectTransform& rect, engine::SpritePtr sprite, bool takesDra
 void AddBackground(ui::RectTransform& content, float mapHeight) {
   const int tiles = map_path::TilesFor(mapHeight);
   for (int i = 0; i < tiles; ++i) {
-    ui::RectTransform& tile = MapElement(content, "Tile " + std::to_string(i), {0, i * map_path::kTileSize.y},
-                                         map_path::kTileSize, {0, 0});
+    ui::RectTransform& tile =
+        MapElement(content, "Tile " + std::to_string(i), {0, i * map_path::kTileSize.y}, map_path::kTileSize, {0, 0});
     AddPicture(tile, map_art::Tile(i), /*takesDrags=*/true);
   }
-  ui::RectTransform& clouds = MapElement(content, "Clouds", {0, mapHeight - map_path::kCloudsSize.y},
-                                         map_path::kCloudsSize, {0, 0});
+  ui::RectTransform& clouds =
+      MapElement(content, "Clouds", {0, mapHeight - map_path::kCloudsSize.y}, map_path::kCloudsSize, {0, 0});
   AddPicture(clouds, map_art::Clouds(), /*takesDrags=*/true);
 }
 

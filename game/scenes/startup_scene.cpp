@@ -91,4 +91,3 @@ void BuildRunServices() {
   MakePopups();
   if (art::Installed()) BuildDeveloperPanel();
 }
-

@@ -9,6 +9,4 @@ void Rotator::Update() {
   t.SetLocalEulerAngles(t.localEulerAngles() + glm::vec3(axisX, axisY, axisZ) * step);
 }
 
-void RotatorObject::Update() {
-  transform().Rotate({0, 0, Speed * engine::Time::Current().deltaTime()});
-}
+void RotatorObject::Update() { transform().Rotate({0, 0, Speed * engine::Time::Current().deltaTime()}); }

@@ -103,8 +103,8 @@ EmojiPicture Render(const std::string& emoji, float size) {
   style.size = size * art::Sprites().worldPixelsPerUnit() / kLinePerEm;
   auto image = text.Render(emoji, style);
   if (!image || !image->texture || !image->texture->HasPixels()) return picture;
-  const int ring = std::max(2, static_cast<int>(std::max(image->texture->width(), image->texture->height()) *
-                                                kRingShare));
+  const int ring =
+      std::max(2, static_cast<int>(std::max(image->texture->width(), image->texture->height()) * kRingShare));
   const Square square = Centred(*image->texture, ring);
   const float side = static_cast<float>(square.side);
   const float ppu = side / size;
@@ -146,7 +146,9 @@ bool Unused(const EmojiPicture& p) {
 
 // Pictures are big (three textures each). Those no level shows any more go;
 // those still on screen stay, so a level's sprites keep comparing equal.
-void DropUnused() { std::erase_if(Cache(), [](const auto& entry) { return Unused(entry.second); }); }
+void DropUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return Unused(entry.second); });
+}
 
 }  // namespace
 

@@ -10,10 +10,10 @@
 namespace guess::emoji_art {
 
 struct EmojiPicture {
-  engine::SpritePtr full;     // pivot at the centre
-  engine::SpritePtr outline;  // the whole emoji ringed in gold (a line is drawn from it)
-  engine::SpritePtr top;      // pivot on the cut: sits on the centre, grows up
-  engine::SpritePtr bottom;   // pivot on the cut: hangs from the centre
+  engine::SpritePtr full;        // pivot at the centre
+  engine::SpritePtr outline;     // the whole emoji ringed in gold (a line is drawn from it)
+  engine::SpritePtr top;         // pivot on the cut: sits on the centre, grows up
+  engine::SpritePtr bottom;      // pivot on the cut: hangs from the centre
   engine::SpritePtr silhouette;  // the emoji's shape in flat ink (its shadow)
 };
 

@@ -8,9 +8,9 @@
 #include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "guess/common/guess_art.h"
-#include "guess/emoji/emoji_board.h"
 #include "guess/common/guess_look.h"
 #include "guess/emoji/emoji_art.h"
+#include "guess/emoji/emoji_board.h"
 #include "guess/emoji/guess_emoji_controller.h"
 #include "guess/emoji/hack_guess_emoji.h"
 
@@ -23,9 +23,8 @@ const std::filesystem::path kWhere = "emoji mix record";
 
 void AddInteractive(engine::Transform& root, GuessEmojiController& controller, HackGuessEmoji& hack, int count) {
   const emoji_board::Interactive ui = emoji_board::AddInteractive(root);
-  controller._question = {
-      emoji_board::AddSprite(ui.question->transform(), "Top", nullptr, look::kEmojiOrder),
-      emoji_board::AddSprite(ui.question->transform(), "Bottom", nullptr, look::kEmojiOrder)};
+  controller._question = {emoji_board::AddSprite(ui.question->transform(), "Top", nullptr, look::kEmojiOrder),
+                          emoji_board::AddSprite(ui.question->transform(), "Bottom", nullptr, look::kEmojiOrder)};
   controller._question.Top->sprite = controller._question.Bottom->sprite =
       guess_art::Question(emoji_board::kEmojiSize * emoji_board::kCardShare);
   controller._parentForButton = ui.row;

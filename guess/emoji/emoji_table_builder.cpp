@@ -65,9 +65,8 @@ engine::GameObject* BuildEmojiTableLevel(const EmojiTableRecord& level, engine::
   engine::GameObject* target = emoji_board::AddTarget(root->transform());
   controller->_child = emoji_board::AddSprite(target->transform(), "Child", nullptr, look::kEmojiOrder);
   const emoji_board::Interactive ui = emoji_board::AddInteractive(root->transform());
-  controller->_question = emoji_board::AddSprite(ui.question->transform(), "Mix",
-                                                 guess_art::Question(kSize * emoji_board::kCardShare),
-                                                 look::kEmojiOrder);
+  controller->_question = emoji_board::AddSprite(
+      ui.question->transform(), "Mix", guess_art::Question(kSize * emoji_board::kCardShare), look::kEmojiOrder);
   controller->_parentForButton = ui.row;
   controller->_parentTemplate = emoji_board::ButtonsFor(static_cast<int>(level.parents.size()), /*scaled=*/false);
   controller->_lineRendererTemplate = emoji_board::Lines();

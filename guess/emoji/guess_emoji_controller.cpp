@@ -94,8 +94,7 @@ void GuessEmojiController::InstanceLine(int index) {
   if (index < 0 || index >= static_cast<int>(_parentsImages.size())) return;
   ResetButtons();
   auto connected = std::find(_currentParents.begin(), _currentParents.end(), index);
-  if (connected != _currentParents.end())
-    TakeBack(static_cast<std::size_t>(connected - _currentParents.begin()));
+  if (connected != _currentParents.end()) TakeBack(static_cast<std::size_t>(connected - _currentParents.begin()));
   _selectedIndex = index;
   engine::SpriteRenderer* pressed = _parentsImages[static_cast<std::size_t>(index)];
   if (pressed) pressed->sprite = _possibleParents[static_cast<std::size_t>(index)].Outline;
@@ -155,7 +154,8 @@ void GuessEmojiController::Accept(glm::vec3 at) {
   _lineRenderer = nullptr;
   for (int parent : _currentParents)
     if (_parentsImages[static_cast<std::size_t>(parent)])
-      _parentsImages[static_cast<std::size_t>(parent)]->sprite = _possibleParents[static_cast<std::size_t>(parent)].Full;
+      _parentsImages[static_cast<std::size_t>(parent)]->sprite =
+          _possibleParents[static_cast<std::size_t>(parent)].Full;
   SetChild(_currentParents);
   if (_lineRenderers.size() >= 2) _win ? Win() : Lose();
 }

@@ -17,7 +17,9 @@ class GuessEmojiOldController : public engine::Behaviour {
     int Parent_1 = 0;
     int Parent_2 = 0;
     const engine::SpritePtr& GO() const { return go; }
-    bool Compare(int p1, int p2) const { return (p1 == Parent_1 && p2 == Parent_2) || (p1 == Parent_2 && p2 == Parent_1); }
+    bool Compare(int p1, int p2) const {
+      return (p1 == Parent_1 && p2 == Parent_2) || (p1 == Parent_2 && p2 == Parent_1);
+    }
   };
 
   std::vector<int> _parentsIndies;

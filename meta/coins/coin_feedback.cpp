@@ -9,9 +9,9 @@
 #include "engine/random/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "game/managers/vibration_manager.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/coins/ui_space.h"
-#include "game/managers/vibration_manager.h"
 
 namespace ui = engine::ui;
 

@@ -19,8 +19,7 @@ void ChooserInfoView::Start() {
 
 void ChooserInfoView::OnEnable() {
   if (wallet && CoinManager::Instance()) wallet->UpdateCurrentCoins();
-  if (const MainMetaController* controller = MainMetaController::instance.get())
-    Show(controller->currentIslandIndex());
+  if (const MainMetaController* controller = MainMetaController::instance.get()) Show(controller->currentIslandIndex());
 }
 
 void ChooserInfoView::OnDestroy() { onChoose_.Cancel(); }

@@ -35,7 +35,7 @@ class ChooserInfoView : public engine::Behaviour {
   kit::ProgressBarView* progressBar = nullptr;
   kit::KitButton select;
   engine::ui::Image* badge = nullptr;  // its object carries a CompletedAnim
-  CoinWidget* wallet = nullptr;         // refreshed whenever the chooser shows
+  CoinWidget* wallet = nullptr;        // refreshed whenever the chooser shows
 
   void Show(int index);
 

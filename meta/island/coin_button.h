@@ -16,7 +16,7 @@ class CoinsLeftUI;
 
 class CoinButton : public engine::Behaviour {
  public:
-  static constexpr int kLandingSpread = 70;      // canvas units around the label's anchor, each axis
+  static constexpr int kLandingSpread = 70;  // canvas units around the label's anchor, each axis
   static constexpr float kFlightSeconds = 0.5f;
   static constexpr float kShrinkSeconds = 0.3f;
 

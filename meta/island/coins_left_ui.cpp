@@ -5,6 +5,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,9 +15,8 @@
 #include "meta/island/island.h"
 #include "meta/island/island_part.h"
 #include "meta/island/label_spot.h"
-#include "meta/island/renderer_looks.h"
-#include "engine/render/sprite_renderer.h"
 #include "meta/island/main_meta_controller.h"
+#include "meta/island/renderer_looks.h"
 
 void CoinsLeftUI::OnEnable() {
   MainMetaController* controller = MainMetaController::instance.get();

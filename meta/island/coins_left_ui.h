@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/screen.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/screen.h"
 #include "engine/tween/tween.h"
 #include "meta/island/subscription.h"
 
@@ -24,8 +24,8 @@ class FillerObject;
 
 class CoinsLeftUI : public engine::Behaviour {
  public:
-  static constexpr float kPanelOffset = 120;   // canvas units beside the marker, at the least
-  static constexpr float kPanelOverlap = 36;   // how far the panel may reach over a wide object
+  static constexpr float kPanelOffset = 120;  // canvas units beside the marker, at the least
+  static constexpr float kPanelOverlap = 36;  // how far the panel may reach over a wide object
 
   // After every fill step (a coin should fly).
   engine::Event<> OnFillLeftCoins;

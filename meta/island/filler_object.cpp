@@ -12,14 +12,14 @@
 #include "engine/store/store_change_scope.h"
 #include "engine/store/stored_value.h"
 #include "engine/tween/tweens.h"
+#include "game/managers/analytics.h"
+#include "game/managers/vibration_manager.h"
 #include "game/utilities/particles_spawner.h"
 #include "meta/coins/coin_manager.h"
 #include "meta/island/island.h"
 #include "meta/island/main_meta_controller.h"
 #include "meta/island/meta_events.h"
 #include "meta/island/renderer_looks.h"
-#include "game/managers/analytics.h"
-#include "game/managers/vibration_manager.h"
 
 namespace {
 

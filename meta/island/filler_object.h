@@ -109,7 +109,7 @@ class FillerObject : public engine::Behaviour {
   engine::Handle<Island> _currentIsland;
   island::Subscription<MetaEvents> onHolded_;
   island::Subscription<MetaEvents> onEndHold_;
-  float restLocalY_ = 0;  // where the bounce starts and ends
+  float restLocalY_ = 0;       // where the bounce starts and ends
   bool unsavedSteps_ = false;  // coins moved since the last save
   float objectWidth_ = 0;
 };

@@ -22,7 +22,7 @@ class HoldHint : public engine::Behaviour {
   engine::ui::CanvasGroup* group = nullptr;
   engine::ui::Text* text = nullptr;
   engine::ui::RectTransform* hand = nullptr;  // on a layer over the whole canvas
-  float handHeight = 0.6f;                     // where on the object the fingertip rests, 0 foot .. 1 top
+  float handHeight = 0.6f;                    // where on the object the fingertip rests, 0 foot .. 1 top
 
   bool showing() const { return showing_; }
 

@@ -51,9 +51,9 @@ IslandPartData ParsePart(const json& entry, const fs::path& file, const std::str
   part.lowestY = engine::RequireFloat(entry, "lowest_y", file, where);
   part.topY = engine::RequireFloat(entry, "top_y", file, where);
   if (part.topY < 0 || part.lowestY > part.size.y || part.topY >= part.lowestY)
-    throw ContentError(file, FieldPath(where, "top_y"),
-                       fmt::format("top_y {} and lowest_y {} must lie inside the drawing, top above lowest",
-                                   part.topY, part.lowestY));
+    throw ContentError(
+        file, FieldPath(where, "top_y"),
+        fmt::format("top_y {} and lowest_y {} must lie inside the drawing, top above lowest", part.topY, part.lowestY));
   return part;
 }
 

@@ -18,8 +18,7 @@ void IslandPart::Awake() {
   _fillerObject = gameObject().GetComponentInChildren<FillerObject>();
 }
 
-void IslandPart::FillByActiveIndex(int currentIndex, int activeIndex, const IslandMaterials& material,
-                                   Island& island) {
+void IslandPart::FillByActiveIndex(int currentIndex, int activeIndex, const IslandMaterials& material, Island& island) {
   if (currentIndex < activeIndex) {
     SetMaterial(material, FillType::Full);
   } else if (currentIndex > activeIndex) {

@@ -14,11 +14,11 @@ namespace island {
 enum class LabelSide { Right, Left, Above };
 
 struct LabelRoom {
-  glm::vec2 anchor{0};       // the marker, canvas units from the bottom left
-  glm::vec2 panel{0};        // the panel's size
-  float besideOffset = 0;    // panel centre to marker, beside it
-  float aboveOffset = 0;     // panel centre to marker, above the object's top
-  glm::vec2 canvas{0};       // the canvas's size
+  glm::vec2 anchor{0};                  // the marker, canvas units from the bottom left
+  glm::vec2 panel{0};                   // the panel's size
+  float besideOffset = 0;               // panel centre to marker, beside it
+  float aboveOffset = 0;                // panel centre to marker, above the object's top
+  glm::vec2 canvas{0};                  // the canvas's size
   std::vector<engine::Rect> keepClear;  // the other objects' drawings, canvas units
 };
 

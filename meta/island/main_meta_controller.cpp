@@ -78,7 +78,9 @@ void MainMetaController::DeactivateIsland(int index) {
   engine::Prefs::SetInt(kCurrentIslandIndexKey, _currentIslandIndex);
 }
 
-Island* MainMetaController::GetCurrentIsland() const { return _island.at(static_cast<std::size_t>(_currentIslandIndex)); }
+Island* MainMetaController::GetCurrentIsland() const {
+  return _island.at(static_cast<std::size_t>(_currentIslandIndex));
+}
 
 void MainMetaController::ChooseNextIsland() {
   if (_currentIslandIndex + 1 >= static_cast<int>(_island.size())) return;

@@ -29,7 +29,7 @@ namespace island {
 class IslandSprites;
 
 inline constexpr float kIslandRowY = -0.45f;  // world height of the islands' centres
-inline constexpr float kCameraSize = 10;     // least orthographic size, which the art is rasterised for
+inline constexpr float kCameraSize = 10;      // least orthographic size, which the art is rasterised for
 
 struct MetaCoreSetup {
   IslandCatalogue catalogue;
@@ -56,4 +56,3 @@ float CameraSizeFor(const engine::Screen& screen);
 MetaCoreScene BuildMetaCore(const MetaCoreSetup& setup);
 
 }  // namespace island
-

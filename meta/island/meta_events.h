@@ -45,7 +45,6 @@ class MetaEvents : public engine::Behaviour {
   void IslandComplete() { OnIslandComplete.Invoke(); }
   void CoinStartFly() { OnCoinStartFly.Invoke(); }
 
-
  protected:
   // The first hub of a scene wins; a hub left from an earlier visit is gone
   // and does not count.

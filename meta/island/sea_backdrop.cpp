@@ -28,7 +28,8 @@ constexpr Piece kGlint{"art/islands/wave_sparkle.svg", {64, 64}};
 // World units per reference pixel of the backdrop, covering the view.
 float UnitsPerPx(const engine::Screen& screen, float cameraSize) {
   const float viewHeight = 2 * cameraSize;
-  const float viewWidth = viewHeight * static_cast<float>(screen.width) / static_cast<float>(std::max(screen.height, 1));
+  const float viewWidth =
+      viewHeight * static_cast<float>(screen.width) / static_cast<float>(std::max(screen.height, 1));
   return std::max(viewHeight / kBackdropPx.y, viewWidth / kBackdropPx.x);
 }
 
@@ -37,7 +38,9 @@ engine::SpriteRequest RequestFor(const Piece& piece, float k) {
 }
 
 // Reference pixels from the backdrop's top-left to world units about its centre.
-glm::vec3 At(glm::vec2 px, float k, float z) { return {(px.x - kBackdropPx.x / 2) * k, (kBackdropPx.y / 2 - px.y) * k, z}; }
+glm::vec3 At(glm::vec2 px, float k, float z) {
+  return {(px.x - kBackdropPx.x / 2) * k, (kBackdropPx.y / 2 - px.y) * k, z};
+}
 
 engine::GameObject& AddPiece(IslandSprites& sprites, engine::Transform& parent, const Piece& piece, float k,
                              glm::vec3 at, int order, const char* name) {
@@ -83,7 +86,8 @@ void AddGlint(IslandSprites& sprites, engine::Transform& parent, float k, glm::v
 std::vector<engine::SpriteRequest> SeaSpriteRequests(const engine::Screen& screen, float cameraSize) {
   const float k = UnitsPerPx(screen, cameraSize);
   std::vector<engine::SpriteRequest> requests;
-  for (const Piece* piece : {&kSea, &kBigCloud, &kSmallCloud, &kGull, &kGlint}) requests.push_back(RequestFor(*piece, k));
+  for (const Piece* piece : {&kSea, &kBigCloud, &kSmallCloud, &kGull, &kGlint})
+    requests.push_back(RequestFor(*piece, k));
   return requests;
 }
 

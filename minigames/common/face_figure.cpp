@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/render/sprite_library.h"
 #include "engine/random/random.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "faces/model/face_catalogue.h"
 #include "faces/model/face_slots.h"

@@ -13,7 +13,8 @@ namespace minigames {
 // empty person when no catalogue is loaded.
 faces::Person DrawPerson();
 // The same face for a given person (a game whose faces come in kinds).
-engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder, const faces::Person& person);
+engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder,
+                                    const faces::Person& person);
 
 // The catalogue is loaded once per run, at the face art's own size, so its
 // drawings share the family puzzle's cached pictures.

@@ -11,7 +11,8 @@ int ClampedLevelIndex(std::string_view key, int count) {
   const int stored = engine::Prefs::GetInt(key, 0);
   if (count <= 0) return 0;
   const int index = std::clamp(stored, 0, count - 1);
-  if (index != stored) engine::Log::Warningf("store: {} = {} is outside the {} levels; playing {}", key, stored, count, index);
+  if (index != stored)
+    engine::Log::Warningf("store: {} = {} is outside the {} levels; playing {}", key, stored, count, index);
   return index;
 }
 

@@ -29,7 +29,7 @@ class MakeUpMiniGame : public engine::Behaviour {
   engine::Handle<engine::SpriteRenderer> makeupMaterial;
   engine::SpritePtr goalLook;  // the goal as drawn on screen
   std::shared_ptr<const engine::RgbaImage> stampTexture32;
-  std::unique_ptr<engine::RenderTexture> tempTexture;  // writable 256 x 256, made by the builder
+  std::unique_ptr<engine::RenderTexture> tempTexture;    // writable 256 x 256, made by the builder
   std::shared_ptr<engine::RenderTexture> renderTexture;  // white is painted
   int cleanLayerMask = engine::kAllLayers;
   std::vector<glm::ivec2> pixelsCache;

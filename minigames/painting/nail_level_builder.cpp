@@ -5,10 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/art/game_art.h"
 #include "minigames/painting/nail_brush.h"
 #include "minigames/painting/nail_game_manager.h"
 #include "minigames/painting/nail_layout.h"
-#include "game/art/game_art.h"
 #include "minigames/painting/painting_art.h"
 #include "minigames/painting/painting_scene_parts.h"
 
@@ -19,7 +19,7 @@ constexpr float kHandY = -1.6f;
 constexpr int kHandOrder = 10;
 constexpr int kFirstPolishOrder = 30;  // each nail its own order, so its mask touches only it
 constexpr float kInstructionsY = 5.4f;
-constexpr float kTouchMargin = 1.6f;    // the nail's collider is this much larger than the nail
+constexpr float kTouchMargin = 1.6f;  // the nail's collider is this much larger than the nail
 
 engine::SpritePtr Art(const char* path, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
   return art::Installed() ? painting_art::Shown(path, size, pivot) : nullptr;

@@ -6,7 +6,9 @@
 
 namespace nails {
 
-bool NailSolver::Handles(const engine::GameObject& level) const { return level.GetComponent<NailGameManager>() != nullptr; }
+bool NailSolver::Handles(const engine::GameObject& level) const {
+  return level.GetComponent<NailGameManager>() != nullptr;
+}
 
 engine::Routine NailSolver::Play(engine::Handle<engine::GameObject> level, BotFinger& finger, bool) {
   co_await engine::Seconds(0.5);

@@ -61,15 +61,19 @@ engine::GameObject* BuildCleanPictureLevel(const nlohmann::json& record, engine:
 
   engine::GameObject* root = engine::GameObject::Create("CleanPictureLevel", parent);
   auto* game = root->AddComponent<CleanPictureMiniGame>();
-  AddInstructions(root->transform(), record.value("instructions", "Clean the picture!"), kInstructionsY, kToolOrder + 5);
+  AddInstructions(root->transform(), record.value("instructions", "Clean the picture!"), kInstructionsY,
+                  kToolOrder + 5);
   engine::GameObject& picture = AddPicture(root->transform());
-  game->renderTexture = std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::White(), "clean mask");
+  game->renderTexture =
+      std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::White(), "clean mask");
   game->startPicture = painting_art::Shown(pictureArt, size);
   AddSprite(picture.transform(), "Shadow", painting_art::Shown(painting_art::kPictureShadow, size), kPictureOrder - 1)
       .transform()
       .SetLocalPosition({0, -0.16f, 0});
-  game->pictureMaterial = AddSprite(picture.transform(), "Photo", nullptr, kPictureOrder).handle<engine::SpriteRenderer>();
-  engine::SpriteRenderer& dirt = AddSprite(picture.transform(), "Dirt", painting_art::Shown(dirtArt, size), kPictureOrder + 1);
+  game->pictureMaterial =
+      AddSprite(picture.transform(), "Photo", nullptr, kPictureOrder).handle<engine::SpriteRenderer>();
+  engine::SpriteRenderer& dirt =
+      AddSprite(picture.transform(), "Dirt", painting_art::Shown(dirtArt, size), kPictureOrder + 1);
   dirt.material = MaskMaterial(*game->renderTexture, engine::mask_property::kDirt);
   AddSprite(picture.transform(), "Frame", painting_art::Shown(frameArt, size), kPictureOrder + 2);
   game->framePicture = painting_art::Readable(frameArt);
@@ -90,13 +94,16 @@ engine::GameObject* BuildMakeUpLevel(const nlohmann::json& record, engine::Trans
   auto* game = root->AddComponent<MakeUpMiniGame>();
   AddInstructions(root->transform(), record.value("instructions", "Do her make-up!"), kInstructionsY, kToolOrder + 5);
   engine::GameObject& picture = AddPicture(root->transform());
-  game->renderTexture = std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Black(), "make-up mask");
-  game->tempTexture = std::make_unique<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Clear(), "make-up temp");
+  game->renderTexture =
+      std::make_shared<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Black(), "make-up mask");
+  game->tempTexture =
+      std::make_unique<engine::RenderTexture>(kMaskSize, kMaskSize, engine::Color::Clear(), "make-up temp");
   game->startPicture = painting_art::Shown(faceArt, size);
   game->goalLook = painting_art::Shown(goalArt, size);
   game->goalPicture = painting_art::Readable(goalArt);
   AddSprite(picture.transform(), "Mirror", painting_art::Shown(painting_art::kMirror, size * 1.2f), kPictureOrder - 1);
-  game->pictureMaterial = AddSprite(picture.transform(), "Face", nullptr, kPictureOrder).handle<engine::SpriteRenderer>();
+  game->pictureMaterial =
+      AddSprite(picture.transform(), "Face", nullptr, kPictureOrder).handle<engine::SpriteRenderer>();
   engine::SpriteRenderer& look = AddSprite(picture.transform(), "MakeUp", nullptr, kPictureOrder + 1);
   look.material = MaskMaterial(*game->renderTexture, engine::mask_property::kReveal);
   game->makeupMaterial = look.handle<engine::SpriteRenderer>();

@@ -10,8 +10,8 @@
 
 #include "game/seam/level_solver.h"
 #include "game/seam/level_types.h"
-#include "minigames/painting/painting_level_builder.h"
 #include "minigames/painting/nail_solver.h"
+#include "minigames/painting/painting_level_builder.h"
 #include "minigames/painting/painting_solver.h"
 #include "minigames/painting/shave_level_builder.h"
 #include "minigames/painting/shave_solver.h"

@@ -19,8 +19,10 @@ struct Target {
 };
 
 Target Find(engine::GameObject& level) {
-  if (auto* clean = level.GetComponent<CleanPictureMiniGame>()) return {clean->col.get(), &clean->pixelsCache, &clean->win};
-  if (auto* makeUp = level.GetComponent<MakeUpMiniGame>()) return {makeUp->col.get(), &makeUp->pixelsCache, &makeUp->win};
+  if (auto* clean = level.GetComponent<CleanPictureMiniGame>())
+    return {clean->col.get(), &clean->pixelsCache, &clean->win};
+  if (auto* makeUp = level.GetComponent<MakeUpMiniGame>())
+    return {makeUp->col.get(), &makeUp->pixelsCache, &makeUp->win};
   return {};
 }
 

@@ -58,8 +58,8 @@ float CoveredRatio(int covered, std::size_t samples) {
 
 void LogPercentage(float ratio) {
   const float percent = ratio * 100;
-  engine::Log::Infof("Percentage = {}%", std::isnan(percent) ? std::string("NaN")
-                                                               : std::to_string(static_cast<int>(percent)));
+  engine::Log::Infof("Percentage = {}%",
+                     std::isnan(percent) ? std::string("NaN") : std::to_string(static_cast<int>(percent)));
 }
 
 }  // namespace painting

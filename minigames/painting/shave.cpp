@@ -25,7 +25,8 @@ void Shave::OnDestroy() {
 }
 
 void Shave::Init(int winSteps) {
-  pooler = GetComponent<ObjectPooler>() ? GetComponent<ObjectPooler>()->handle<ObjectPooler>() : engine::Handle<ObjectPooler>();
+  pooler = GetComponent<ObjectPooler>() ? GetComponent<ObjectPooler>()->handle<ObjectPooler>()
+                                        : engine::Handle<ObjectPooler>();
   engine::GameObject* beard = world().FindWithTag(kBeardTag);
   Beard = beard ? beard->handle() : engine::Handle<engine::GameObject>();
   WinSteps = winSteps;
@@ -34,8 +35,7 @@ void Shave::Init(int winSteps) {
 void Shave::Update() {
   const engine::Input& input = engine::Input::Current();
   engine::Camera* camera = engine::Camera::main();
-  if (!input.GetMouseButton() || !camera || !LevelResult::IsPlaying(gameObject()) ||
-      painting::PressTakenByInterface())
+  if (!input.GetMouseButton() || !camera || !LevelResult::IsPlaying(gameObject()) || painting::PressTakenByInterface())
     return;
   const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()));
   if (!hit || hit->collider->gameObject().layer() != kBeardLayer || Win) return;

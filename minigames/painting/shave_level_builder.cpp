@@ -69,14 +69,16 @@ engine::GameObject* BuildShaveLevel(const nlohmann::json& record, engine::Transf
   pool->pools.push_back({Shave::kEraserTag, RazorMark(), kRazorPoolSize});
   auto* shave = root->AddComponent<Shave>();
   if (record.contains("levels") && record["levels"].is_array())
-    for (const nlohmann::json& id : record["levels"]) shave->levels.push_back(id.is_string() ? id.get<std::string>() : "");
+    for (const nlohmann::json& id : record["levels"])
+      shave->levels.push_back(id.is_string() ? id.get<std::string>() : "");
   root->AddComponent<ShaveLevel>()->WinSteps = winSteps;
   AddInstructions(root->transform(), "Shave his beard!", kInstructionsY, kToolOrder + 5);
 
   engine::GameObject* picture = engine::GameObject::Create("Picture", &root->transform());
   picture->transform().SetLocalPosition({0, kPictureY, 0});
   AddSprite(picture->transform(), "Face", painting_art::Shown(faceArt, size), kFaceOrder);
-  engine::SpriteRenderer& beard = AddSprite(picture->transform(), "Beard", painting_art::Shown(beardArt, size), kBeardOrder);
+  engine::SpriteRenderer& beard =
+      AddSprite(picture->transform(), "Beard", painting_art::Shown(beardArt, size), kBeardOrder);
   beard.maskInteraction = engine::MaskInteraction::VisibleOutsideMask;
   beard.gameObject().SetTag(Shave::kBeardTag);
   beard.gameObject().SetLayer(Shave::kBeardLayer);
@@ -90,8 +92,8 @@ engine::GameObject* BuildShaveLevel(const nlohmann::json& record, engine::Transf
   razor->layerMask = 1 << Shave::kBeardLayer;
   razor->level = root->handle();
   razor->scrubDegrees = 4;
-  engine::SpriteRenderer& look =
-      AddSprite(tool->transform(), "Look", painting_art::Shown(painting_art::kRazor, {2.4f, 2.4f}, {0.5f, 0.78f}), kToolOrder);
+  engine::SpriteRenderer& look = AddSprite(
+      tool->transform(), "Look", painting_art::Shown(painting_art::kRazor, {2.4f, 2.4f}, {0.5f, 0.78f}), kToolOrder);
   look.SetEnabled(false);
   razor->look = look.handle<engine::SpriteRenderer>();
   return root;

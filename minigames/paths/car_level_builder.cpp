@@ -21,7 +21,7 @@ namespace {
 
 const std::filesystem::path kWhere = "car level record";
 constexpr float kAreaCentreY = -0.9f;  // below the header and the instructions
-constexpr float kBlock = 0.7f;  // walls are built of blocks about this size
+constexpr float kBlock = 0.7f;         // walls are built of blocks about this size
 constexpr float kFrameThickness = 0.7f;
 constexpr float kTrayMargin = 0.25f;
 constexpr float kInstructionsY = 6.4f;
@@ -45,7 +45,8 @@ glm::vec2 Point(const nlohmann::json& value, std::string_view field) {
 }
 
 glm::vec4 Rect(const nlohmann::json& value, std::string_view field) {
-  if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), [](auto& v) { return v.is_number(); }))
+  if (!value.is_array() || value.size() != 4 ||
+      !std::all_of(value.begin(), value.end(), [](auto& v) { return v.is_number(); }))
     throw engine::ContentError(kWhere, field, "must be [x, y, width, height]");
   const glm::vec4 r{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
   if (r.z <= 0 || r.w <= 0) throw engine::ContentError(kWhere, field, "needs a positive width and height");
@@ -66,8 +67,8 @@ void AddWall(engine::Transform& parent, glm::vec4 rect) {
   for (int i = 0; i < across; ++i)
     for (int j = 0; j < high; ++j) {
       engine::GameObject* piece = engine::GameObject::Create("Block", &wall->transform());
-      piece->transform().SetLocalPosition(
-          {-rect.z / 2 + block.x * (static_cast<float>(i) + 0.5f), -rect.w / 2 + block.y * (static_cast<float>(j) + 0.5f), 0});
+      piece->transform().SetLocalPosition({-rect.z / 2 + block.x * (static_cast<float>(i) + 0.5f),
+                                           -rect.w / 2 + block.y * (static_cast<float>(j) + 0.5f), 0});
       auto* renderer = piece->AddComponent<engine::SpriteRenderer>();
       renderer->sprite = sprite;
       // Lower on screen draws later.

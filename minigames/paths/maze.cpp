@@ -57,8 +57,8 @@ MazeTile* Maze::Tile(GridPosition p) const {
 }
 
 float Maze::TileSizeFor(const MazeMap& map) {
-  return std::min({kLargestTile, kWidestMaze / static_cast<float>(map.columns),
-                   kTallestMaze / static_cast<float>(map.rows)});
+  return std::min(
+      {kLargestTile, kWidestMaze / static_cast<float>(map.columns), kTallestMaze / static_cast<float>(map.rows)});
 }
 
 void Maze::SpawnMaze(const MazeMap& map) {

@@ -19,9 +19,9 @@ class Maze : public engine::Behaviour {
  public:
   static Maze* Instance;  // the maze started last
 
-  std::vector<MazeMap> levels;      // authored maps, cycled by "maze_level"
-  std::vector<std::string> names;   // their files, for log lines
-  float tileSize = 1;  // world units; the tile drawing's bounds, fitted to each map
+  std::vector<MazeMap> levels;          // authored maps, cycled by "maze_level"
+  std::vector<std::string> names;       // their files, for log lines
+  float tileSize = 1;                   // world units; the tile drawing's bounds, fitted to each map
   engine::GameObject* Arrow = nullptr;  // marks the goal
   engine::GameObject* board = nullptr;  // the tray under the tiles
   MazePlayer* player = nullptr;

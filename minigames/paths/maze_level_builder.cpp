@@ -71,7 +71,8 @@ engine::GameObject* AddBoard(engine::Transform& maze) {
 engine::GameObject* BuildMazeLevel(const nlohmann::json& record, engine::Transform* parent) {
   const std::filesystem::path where = "maze level record";
   const nlohmann::json& files = engine::RequireField(record, "levels", where);
-  if (!files.is_array() || files.empty()) throw engine::ContentError(where, "levels", "must be a non-empty list of maps");
+  if (!files.is_array() || files.empty())
+    throw engine::ContentError(where, "levels", "must be a non-empty list of maps");
   engine::GameObject* root = engine::GameObject::Create("MazeLevel", parent);
   engine::GameObject* board = engine::GameObject::Create("Maze", &root->transform());
   board->transform().SetLocalPosition({0, kMazeCentreY, 0});

@@ -14,7 +14,9 @@
 namespace minigames {
 namespace {
 
-glm::vec2 PointerOnPlane() { return glm::vec2(Helper::GetWorldPositionOnPlane(engine::Input::Current().mousePosition(), 0)); }
+glm::vec2 PointerOnPlane() {
+  return glm::vec2(Helper::GetWorldPositionOnPlane(engine::Input::Current().mousePosition(), 0));
+}
 
 }  // namespace
 

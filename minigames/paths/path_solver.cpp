@@ -105,8 +105,9 @@ engine::Routine PathSolver::Play(engine::Handle<engine::GameObject> level, BotFi
   bool holding = false;
   const Figures start = FindFigures(*level);
   if (!start.follower) co_return;
-  const glm::vec2 crossing = start.obstacles.empty() ? start.follower->Walker().points.back()
-                                                     : CrossingPoint(start.follower->Walker(), start.obstacles[0]->Walker());
+  const glm::vec2 crossing = start.obstacles.empty()
+                                 ? start.follower->Walker().points.back()
+                                 : CrossingPoint(start.follower->Walker(), start.obstacles[0]->Walker());
   while (level && !level->GetComponent<PathManager>()->End) {
     const Figures figures = FindFigures(*level);
     if (!figures.follower) co_return;

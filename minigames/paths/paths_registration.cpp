@@ -8,9 +8,9 @@
 #include "minigames/paths/car_level_builder.h"
 #include "minigames/paths/car_solver.h"
 #include "minigames/paths/maze_level_builder.h"
+#include "minigames/paths/maze_solver.h"
 #include "minigames/paths/path_level_builder.h"
 #include "minigames/paths/path_solver.h"
-#include "minigames/paths/maze_solver.h"
 
 namespace minigames {
 

@@ -100,8 +100,9 @@ std::vector<PopFace*> BuildHeap(const BlastLevelData& data, engine::Transform& h
   for (int i = 0; i < data.count; ++i) {
     const int column = i % data.columns, row = i / data.columns;
     const float jitter = (static_cast<float>(rng() % 1000) / 1000.f - 0.5f) * 0.12f;
-    const glm::vec2 at{-width / 2 + 0.15f + kFaceSpacing * (static_cast<float>(column) + 0.5f) + jitter,
-                       -kJarHeight / 2 + kWallThickness / 2 + kPopFaceRadius + 0.05f + kFaceSpacing * static_cast<float>(row)};
+    const glm::vec2 at{
+        -width / 2 + 0.15f + kFaceSpacing * (static_cast<float>(column) + 0.5f) + jitter,
+        -kJarHeight / 2 + kWallThickness / 2 + kPopFaceRadius + 0.05f + kFaceSpacing * static_cast<float>(row)};
     const int type = static_cast<int>(rng() % static_cast<unsigned>(data.types));
     faces.push_back(AddFace(heap, i, at, type, kinds[static_cast<std::size_t>(type)]));
   }
@@ -149,7 +150,8 @@ BlastPopData ReadBlastPopData(const nlohmann::json& record) {
     if (level.count < 1) throw engine::ContentError(kWhere, where + ".count", "must be at least 1");
     if (level.types < 1 || level.types > kMaxTypes)
       throw engine::ContentError(kWhere, where + ".types", fmt::format("must be 1 to {}", kMaxTypes));
-    if (level.columns < 1 || level.columns > 9) throw engine::ContentError(kWhere, where + ".columns", "must be 1 to 9");
+    if (level.columns < 1 || level.columns > 9)
+      throw engine::ContentError(kWhere, where + ".columns", "must be 1 to 9");
     data.Levels.push_back(level);
   }
   return data;
@@ -174,7 +176,9 @@ engine::GameObject* BuildPopLevel(const nlohmann::json& record, engine::Transfor
     kinds.push_back({World("art/minigames/pop/bubble.svg", {2 * kPopFaceRadius, 2 * kPopFaceRadius},
                            engine::Palette::FromMain(engine::Color::Hex(kTypeColours[static_cast<std::size_t>(t)]))),
                      DrawPerson()});
-  pop->buildHeap = [kinds](const BlastLevelData& level, engine::Transform& into) { return BuildHeap(level, into, kinds); };
+  pop->buildHeap = [kinds](const BlastLevelData& level, engine::Transform& into) {
+    return BuildHeap(level, into, kinds);
+  };
   const engine::SpritePtr puff = World("art/ui/puff.svg", {1.1f, 1.1f});
   engine::Transform* root_ = &root->transform();
   pop->PopFx = [root_, puff](glm::vec3 at) { Puff(*root_, at, puff); };

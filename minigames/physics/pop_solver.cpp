@@ -14,8 +14,8 @@ constexpr int kMostTaps = 400;
 PopFace* LowestFace(const BlastPop& pop) {
   PopFace* lowest = nullptr;
   for (const engine::Handle<PopFace>& f : pop.AllFaces())
-    if (PopFace* face = f.get(); face && !face->Poped &&
-                                 (!lowest || face->transform().position().y < lowest->transform().position().y))
+    if (PopFace* face = f.get();
+        face && !face->Poped && (!lowest || face->transform().position().y < lowest->transform().position().y))
       lowest = face;
   return lowest;
 }

@@ -87,7 +87,8 @@ class BrokenContentFiles : public ::testing::TestWithParam<BrokenFile> {
  protected:
   void SetUp() override {
     // A folder of its own: the machine's temporary folder is shared with other runs.
-    std::string pattern = (fs::temp_directory_path() / ("broken_content_" + std::string(GetParam().name) + "_XXXXXX")).string();
+    std::string pattern =
+        (fs::temp_directory_path() / ("broken_content_" + std::string(GetParam().name) + "_XXXXXX")).string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     fs::copy(PARENTS_CONTENT_DIR, root_ / "content", fs::copy_options::recursive);
@@ -168,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "faces[0].position[1]: the number 1e400 is too large"},
         BrokenFile{"LevelRowOutOfRange", kFamily1.c_str(), Replace("\"layer\": 0", "\"layer\": 1000000000"),
                    "faces[0].layer: must be a row from 0 to 2"},
-        BrokenFile{"LevelWithTwoRightPairs", kFamily1.c_str(), EditJson(TwinOfTheRightFather),
-                   "faces: not fair: "},
+        BrokenFile{"LevelWithTwoRightPairs", kFamily1.c_str(), EditJson(TwinOfTheRightFather), "faces: not fair: "},
         BrokenFile{"LevelExpectsAnotherChild", kFamily1.c_str(), EditJson(LoseAFeatureOfTheExpectedChild),
                    "faces[3].expected: is not the child its Father and Mother make"},
         BrokenFile{"IslandPartForFree", "islands/islands.json", Replace("\"cost\": 150", "\"cost\": 0"),
@@ -178,11 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "islands[0].parts[0].position[1]: the number 1e400 is too large"},
         BrokenFile{"DrawingDeclaredHuge", "art/ui/coin.svg",
                    [](std::string svg) {
-                     return std::regex_replace(svg, std::regex(R"(<svg([^>]*?)\swidth="[^"]*")"), "<svg$1 width=\"99999\"",
-                                               std::regex_constants::format_first_only);
+                     return std::regex_replace(svg, std::regex(R"(<svg([^>]*?)\swidth="[^"]*")"),
+                                               "<svg$1 width=\"99999\"", std::regex_constants::format_first_only);
                    },
                    "declares a size of 99999 x "},
-        BrokenFile{"TiersNumberTooLarge", "emoji/tiers.json", Replace("\"frameSeconds\": 0.6", "\"frameSeconds\": 1e400"),
+        BrokenFile{"TiersNumberTooLarge", "emoji/tiers.json",
+                   Replace("\"frameSeconds\": 0.6", "\"frameSeconds\": 1e400"),
                    "tiers[0].frameSeconds: the number 1e400 is too large", true},
         BrokenFile{"RemoteConfigNumberTooLarge", "remote_config.json", Whole(R"({"HalfBreedsABTest": 1e400})"),
                    "HalfBreedsABTest: the number 1e400 is too large", true}),

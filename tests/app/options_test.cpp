@@ -16,9 +16,28 @@ parents::ParseResult Parse(std::vector<std::string> args) {
 }
 
 TEST(OptionsTest, ReadsEveryKindOfValue) {
-  const auto r = Parse({"--headless", "--frames", "120", "--seed", "7", "--time-scale", "0.5", "--size", "720x1280",
-                        "--remote", "HalfBreedsABTest=2", "--variant", "1", "--data-dir", "/tmp/x", "--reset",
-                        "--dump-store", "--ad-events", "close-first", "--ad-fill", "0", "--review-fault",
+  const auto r = Parse({"--headless",
+                        "--frames",
+                        "120",
+                        "--seed",
+                        "7",
+                        "--time-scale",
+                        "0.5",
+                        "--size",
+                        "720x1280",
+                        "--remote",
+                        "HalfBreedsABTest=2",
+                        "--variant",
+                        "1",
+                        "--data-dir",
+                        "/tmp/x",
+                        "--reset",
+                        "--dump-store",
+                        "--ad-events",
+                        "close-first",
+                        "--ad-fill",
+                        "0",
+                        "--review-fault",
                         "launch"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   const parents::Options& o = r.options;

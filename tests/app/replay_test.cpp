@@ -17,8 +17,9 @@ ReplayParseResult Parse(const std::string& text) {
 }
 
 TEST(ReplayParseTest, ReadsStepsAndSkipsComments) {
-  const auto r = Parse("# start\nwait 30\nwait 1.5s\ndown 10 20\nmove world 1 -2.5\nup 10 20 # done\n"
-                       "drag 0 0 world 3 4 12\nkey F1\nscreenshot a.png\ndump store\nquit\n");
+  const auto r = Parse(
+      "# start\nwait 30\nwait 1.5s\ndown 10 20\nmove world 1 -2.5\nup 10 20 # done\n"
+      "drag 0 0 world 3 4 12\nkey F1\nscreenshot a.png\ndump store\nquit\n");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.steps.size(), 10u);
   EXPECT_EQ(r.steps[0].frames, 30);
@@ -42,10 +43,10 @@ TEST(ReplayParseTest, WaitsUpToAnHourAreRead) {
 }
 
 TEST(ReplayParseTest, ABadLineIsReportedWithFileAndLine) {
-  for (const char* bad : {"wait\n", "wait soon\n", "down 10\n", "key Banana\n", "jump 1 2\n", "drag 0 0 1 1\n",
-                          "dump everything\n", "wait 1e300s\n", "wait 1e400s\n", "wait nans\n", "wait infs\n",
-                          "wait 3601s\n", "wait 99999999999\n", "wait -2\n", "wait 30abc\n", "wait 1.5\n", "wait s\n",
-                          "drag 0 0 1 1 999999999\n"}) {
+  for (const char* bad :
+       {"wait\n", "wait soon\n", "down 10\n", "key Banana\n", "jump 1 2\n", "drag 0 0 1 1\n", "dump everything\n",
+        "wait 1e300s\n", "wait 1e400s\n", "wait nans\n", "wait infs\n", "wait 3601s\n", "wait 99999999999\n",
+        "wait -2\n", "wait 30abc\n", "wait 1.5\n", "wait s\n", "drag 0 0 1 1 999999999\n"}) {
     const auto r = Parse(std::string("wait 1\n") + bad);
     EXPECT_FALSE(r.ok()) << bad;
     EXPECT_NE(r.error.find("test.replay:2:"), std::string::npos) << r.error;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -174,8 +174,8 @@ Floors LoadFloors() { return Floors(ReadFloors(kRoot / "tests/architecture/floor
 TEST(DependencyRule, EveryFolderOfTheGameBelongsToAFloor) {
   const Floors floors = LoadFloors();
   std::vector<std::string> homeless;
-  for (const char* top : {"engine", "platform", "backend", "game", "faces", "guess", "minigames", "meta", "ui",
-                          "tools"}) {
+  for (const char* top :
+       {"engine", "platform", "backend", "game", "faces", "guess", "minigames", "meta", "ui", "tools"}) {
     if (!fs::is_directory(kRoot / top)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
       const std::string ext = entry.path().extension().string();

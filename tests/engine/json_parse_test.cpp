@@ -38,20 +38,24 @@ std::string Repeat(const std::string& s, int times) {
   for (int i = 0; i < times; ++i) out += s;
   return out;
 }
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonFaults,
     ::testing::Values(JsonFault{"Good", R"({"a": [1, {"b": 2.5}], "c": "x"})", true, "", ""},
-                      JsonFault{"HugeInObjectInArray", R"({"a": [1, {"b": 1e400}]})", false, "a[1].b", "the number 1e400 is too large"},
+                      JsonFault{"HugeInObjectInArray", R"({"a": [1, {"b": 1e400}]})", false, "a[1].b",
+                                "the number 1e400 is too large"},
                       JsonFault{"HugeNegative", R"([0, 0, -1e999])", false, "[2]", "too large"},
-                      JsonFault{"HugeAfterAClosedList", R"({"rows": [[1], [2, 3], [1e400]]})", false, "rows[2][0]", "too large"},
+                      JsonFault{"HugeAfterAClosedList", R"({"rows": [[1], [2, 3], [1e400]]})", false, "rows[2][0]",
+                                "too large"},
                       JsonFault{"CutShort", R"({"a": [1, 2)", false, "a[2]", "not valid JSON (byte 12)"},
                       JsonFault{"Empty", "", false, "", "(file): not valid JSON"},
                       JsonFault{"TrailingText", R"({"a": 1} x)", false, "", "(file): not valid JSON"},
                       JsonFault{"DeepestAllowed", Nested(engine::kMaxJsonDepth), true, "", ""},
-                      JsonFault{"TooDeep", Nested(engine::kMaxJsonDepth + 1), false, Repeat("[0]", engine::kMaxJsonDepth),
-                                "nests deeper than 64 levels"}),
+                      JsonFault{"TooDeep", Nested(engine::kMaxJsonDepth + 1), false,
+                                Repeat("[0]", engine::kMaxJsonDepth), "nests deeper than 64 levels"}),
     [](const ::testing::TestParamInfo<JsonFault>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeBeforeAnyStart) {
   });
   world.LoadSceneNow("Two");
   world.Frame(1 / 60.0);
-  const std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+  const std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                           "a.Start", "b.Start",    "a.Update", "b.Update"};
   EXPECT_EQ(trace, expected);
 }

@@ -51,47 +51,47 @@ TEST_P(MainCameraFollows, TheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainCameraFollows,
-    ::testing::Values(
-        Change{"destroyed now", [](Cameras& c) { c.world.DestroyImmediate(c.first); }, "second"},
-        Change{"destroyed at the end of the frame",
-               [](Cameras& c) {
-                 c.world.Destroy(c.first);
-                 c.world.Frame(1.0 / 60);
-               },
-               "second"},
-        Change{"its camera disabled", [](Cameras& c) { c.first->GetComponent<Camera>()->SetEnabled(false); }, "second"},
-        Change{"its object deactivated", [](Cameras& c) { c.first->SetActive(false); }, "second"},
-        Change{"its tag taken away", [](Cameras& c) { c.first->SetTag("Untagged"); }, "second"},
-        Change{"all of them gone",
-               [](Cameras& c) {
-                 c.world.DestroyImmediate(c.first);
-                 c.world.DestroyImmediate(c.second);
-               },
-               "none"},
-        Change{"a camera made after the last one went",
-               [](Cameras& c) {
-                 c.world.DestroyImmediate(c.first);
-                 c.world.DestroyImmediate(c.second);
-                 ASSERT_STREQ(c.MainName(), "none");
-                 c.AddCamera("third");
-               },
-               "third"},
-        Change{"an untagged camera tagged when none was left",
-               [](Cameras& c) {
-                 GameObject* later = c.AddCamera("later", false);
-                 c.first->SetActive(false);
-                 c.second->SetActive(false);
-                 ASSERT_STREQ(c.MainName(), "none");
-                 later->SetTag("MainCamera");
-               },
-               "later"},
-        Change{"the first one back again",
-               [](Cameras& c) {
-                 c.first->SetActive(false);
-                 ASSERT_STREQ(c.MainName(), "second");
-                 c.first->SetActive(true);
-               },
-               "first"}),
+    ::testing::Values(Change{"destroyed now", [](Cameras& c) { c.world.DestroyImmediate(c.first); }, "second"},
+                      Change{"destroyed at the end of the frame",
+                             [](Cameras& c) {
+                               c.world.Destroy(c.first);
+                               c.world.Frame(1.0 / 60);
+                             },
+                             "second"},
+                      Change{"its camera disabled",
+                             [](Cameras& c) { c.first->GetComponent<Camera>()->SetEnabled(false); }, "second"},
+                      Change{"its object deactivated", [](Cameras& c) { c.first->SetActive(false); }, "second"},
+                      Change{"its tag taken away", [](Cameras& c) { c.first->SetTag("Untagged"); }, "second"},
+                      Change{"all of them gone",
+                             [](Cameras& c) {
+                               c.world.DestroyImmediate(c.first);
+                               c.world.DestroyImmediate(c.second);
+                             },
+                             "none"},
+                      Change{"a camera made after the last one went",
+                             [](Cameras& c) {
+                               c.world.DestroyImmediate(c.first);
+                               c.world.DestroyImmediate(c.second);
+                               ASSERT_STREQ(c.MainName(), "none");
+                               c.AddCamera("third");
+                             },
+                             "third"},
+                      Change{"an untagged camera tagged when none was left",
+                             [](Cameras& c) {
+                               GameObject* later = c.AddCamera("later", false);
+                               c.first->SetActive(false);
+                               c.second->SetActive(false);
+                               ASSERT_STREQ(c.MainName(), "none");
+                               later->SetTag("MainCamera");
+                             },
+                             "later"},
+                      Change{"the first one back again",
+                             [](Cameras& c) {
+                               c.first->SetActive(false);
+                               ASSERT_STREQ(c.MainName(), "second");
+                               c.first->SetActive(true);
+                             },
+                             "first"}),
     [](const ::testing::TestParamInfo<Change>& change) { return "Case" + std::to_string(change.index); });
 
 }  // namespace

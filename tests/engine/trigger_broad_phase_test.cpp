@@ -43,8 +43,10 @@ class AllPairsModel {
         if (!(a->isTrigger || b->isTrigger) || !Touching(*a, *b)) continue;
         auto it = std::find_if(touching_.begin(), touching_.end(), [&](const Pair& p) { return p.Is(a, b); });
         const char* what = it == touching_.end() ? "enter" : "stay";
-        if (it == touching_.end()) touching_.push_back({a, b, true});
-        else it->seen = true;
+        if (it == touching_.end())
+          touching_.push_back({a, b, true});
+        else
+          it->seen = true;
         events.push_back(a->name() + " " + what + " " + b->name());
         events.push_back(b->name() + " " + what + " " + a->name());
       }

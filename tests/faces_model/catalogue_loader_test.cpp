@@ -24,8 +24,7 @@ TEST(CatalogueLoader, GameCatalogueHandsOutOneSpritePerDrawingAndColour) {
   const auto& pinkHead = catalogue.resources.faces.faces[static_cast<std::size_t>(FacesData::Race::Pink)];
   ASSERT_EQ(pinkHead.race, FacesData::Race::Pink);
   EXPECT_EQ(catalogue.Find({"nose_2.svg", ColourSet::Skin, "Pink"}), pinkHead.noses[1]);
-  EXPECT_EQ(catalogue.Find({"nose_2.svg", ColourSet::Skin, "Blue"}),
-            catalogue.resources.faces.faces[0].noses[1]);
+  EXPECT_EQ(catalogue.Find({"nose_2.svg", ColourSet::Skin, "Blue"}), catalogue.resources.faces.faces[0].noses[1]);
   EXPECT_NE(pinkHead.noses[1], catalogue.resources.faces.faces[0].noses[1]);
 
   std::set<ArtRef> refs;
@@ -86,10 +85,12 @@ TEST_F(BrokenCatalogue, ReportsTheFirstProblemWithItsFileAndField) {
        "FacesData.Faces[0].Noses[0]"},
       {"catalogue", [](Json& j) { j["EyesData"]["Eyes"][0]["EyesAssetsSprites"][2] = "eyes_3.svg@eyes.Brown"; },
        "EyesData.Eyes[0].EyesAssetsSprites[2]"},
-      {"catalogue", [](Json& j) { j["FacesData"]["Faces"][1]["Faces"][0] = "face_1.svg"; }, "FacesData.Faces[1].Faces[0]"},
+      {"catalogue", [](Json& j) { j["FacesData"]["Faces"][1]["Faces"][0] = "face_1.svg"; },
+       "FacesData.Faces[1].Faces[0]"},
       {"catalogue", [](Json& j) { j["EyebrowsData"]["Eyebrows"][0] = "eyebrows_1.svg@hair.Black"; },
        "EyebrowsData.Eyebrows[0]"},
-      {"catalogue", [](Json& j) { j["FrecklesData"]["PercentageGetFreckles"] = 1.5; }, "FrecklesData.PercentageGetFreckles"},
+      {"catalogue", [](Json& j) { j["FrecklesData"]["PercentageGetFreckles"] = 1.5; },
+       "FrecklesData.PercentageGetFreckles"},
       {"catalogue", [](Json& j) { j["HairsData"]["Hairs"][3]["HairTypes"][1]["HairAssetsSprites"].erase(1); },
        "HairsData.Hairs[3].HairTypes[1].HairAssetsSprites"},
       {"catalogue", [](Json& j) { j["RacesData"]["RaceData"][2]["Race"] = "Elf"; }, "RacesData.RaceData[2]"},

@@ -53,8 +53,9 @@ TEST_F(DrawsTest, OptionalPartsFollowTheirPercentage) {
   const Case cases[] = {
       {"freckles", &res.freckles.percentageGetFreckles, [&] { return res.freckles.GetRandomFrecklesSprite(); },
        res.freckles.emptyFreckleSprite, &res.freckles.freckles},
-      {"accessory", &res.accesories.percentageGetAccessories, [&] { return res.accesories.GetRandomAccessoriesSprite(); },
-       res.accesories.emptyAccessorySprite, &res.accesories.accessories},
+      {"accessory", &res.accesories.percentageGetAccessories,
+       [&] { return res.accesories.GetRandomAccessoriesSprite(); }, res.accesories.emptyAccessorySprite,
+       &res.accesories.accessories},
       {"moustache", &res.moustages.percentageGetMoustage,
        [&] { return res.moustages.GetRandomMoustachesSprite(HairsData::HairColor::Green); },
        res.moustages.emptyMoustageSprite, &res.moustages.moustage[4].moustageAssetsSprites},
@@ -89,7 +90,9 @@ TEST_F(DrawsTest, RandomAllDrawsInItsFixedOrder) {
   gen.RandomAll(man);
 
   Random::InitState(42);
-  const auto pick = [](const SpriteList& list) { return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))]; };
+  const auto pick = [](const SpriteList& list) {
+    return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
+  };
   Person expected(Person::Gender::Male);
   expected.bodyParts[kSlotMouth] = pick(res.mouths.mouths[0].mouthAssetsSprites);
   expected.bodyParts[kSlotEyebrows] = pick(res.eyebrows.eyebrows);
@@ -100,11 +103,13 @@ TEST_F(DrawsTest, RandomAllDrawsInItsFixedOrder) {
   const int eyeColour = Random::Range(0, 5);
   expected.bodyParts[kSlotEyes] = pick(res.eyes.eyes[static_cast<std::size_t>(eyeColour)].eyesAssetsSprites);
   const int hairColour = Random::Range(0, 8);
-  const auto& style = res.hairs.hairs[static_cast<std::size_t>(hairColour)].hairTypes[static_cast<std::size_t>(Random::Range(0, 2))];
+  const auto& style =
+      res.hairs.hairs[static_cast<std::size_t>(hairColour)].hairTypes[static_cast<std::size_t>(Random::Range(0, 2))];
   expected.bodyParts[kSlotHairBack] = style.hairAssetsSprites[0];
   expected.bodyParts[kSlotHairFront] = style.hairAssetsSprites[1];
   Random::value();
-  expected.bodyParts[kSlotMoustache] = pick(res.moustages.moustage[static_cast<std::size_t>(hairColour)].moustageAssetsSprites);
+  expected.bodyParts[kSlotMoustache] =
+      pick(res.moustages.moustage[static_cast<std::size_t>(hairColour)].moustageAssetsSprites);
   const auto& head = res.faces.faces[static_cast<std::size_t>(Random::Range(0, 8))];
   expected.bodyParts[kSlotNose] = pick(head.noses);
   expected.bodyParts[kSlotFace] = pick(head.faces);

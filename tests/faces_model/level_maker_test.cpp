@@ -92,7 +92,8 @@ TEST_F(LevelMakerTest, RefusesALayoutWhoseLookAlikeDiffersOnlyWhereTheChildCanno
 }
 
 TEST_F(LevelMakerTest, ThreeRowLevelShowsTheGrandchild) {
-  const FamilyLevel level = levelmaker::MakeFairLevel(LayoutFromJson(testing::ThreeRowLayout()), catalogue, 5, 20).level;
+  const FamilyLevel level =
+      levelmaker::MakeFairLevel(LayoutFromJson(testing::ThreeRowLayout()), catalogue, 5, 20).level;
   const Person daughter = generator.Child(Face(level, "m1").person, Face(level, "w1").person, Person::Gender::Female);
   const LevelFace& middle = Face(level, "mid");
   EXPECT_EQ(middle.expected, daughter);

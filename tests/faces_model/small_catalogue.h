@@ -51,7 +51,8 @@ inline FacesResourcesData SmallResources() {
     r.moustages.moustage.push_back({static_cast<HairsData::HairColor>(h), {}, List("moustache-" + colour + "-", 3)});
   }
   r.moustages.emptyMoustageSprite = Named("no-moustache");
-  r.mouths.mouths = {{Person::Gender::Male, {}, List("mouth-m-", 4)}, {Person::Gender::Female, {}, List("mouth-f-", 4)}};
+  r.mouths.mouths = {{Person::Gender::Male, {}, List("mouth-m-", 4)},
+                     {Person::Gender::Female, {}, List("mouth-f-", 4)}};
   r.eyebrows.eyebrows = List("brows-", 4);
   r.freckles.freckles = List("freckles-", 3);
   r.freckles.emptyFreckleSprite = Named("no-freckles");

@@ -6,9 +6,9 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
-#include "tests/family/family_fixture.h"
 #include "engine/text/text_label.h"
 #include "faces/family/family_effects.h"
+#include "tests/family/family_fixture.h"
 
 namespace family_test {
 namespace {
@@ -37,7 +37,8 @@ struct RefusedDrop {
 TEST_F(ConnectionTest, RefusedDropsLogCancelAndChangeNothing) {
   const RefusedDrop cases[] = {
       {"slot already shows a person", false,
-       [](ConnectionTest& t) { t.FaceNamed("slot").MakeFace(t.FaceNamed("m2").current_person); }, "m1", "slot", nullptr},
+       [](ConnectionTest& t) { t.FaceNamed("slot").MakeFace(t.FaceNamed("m2").current_person); }, "m1", "slot",
+       nullptr},
       {"second parent of the same gender", false, [](ConnectionTest& t) { t.Drag("m1", "slot"); }, "m2", "slot",
        "Needs a mother!"},
       {"second mother", false, [](ConnectionTest& t) { t.Drag("w1", "slot"); }, "w2", "slot", "Needs a father!"},
@@ -228,18 +229,20 @@ TEST_P(ThreeRowCheck, TheFinalSlotWinsOnlyWithTheRightPairOnIt) {
   EXPECT_EQ(final.CheckResult(), GetParam().result == FamilyManager::Result::Won);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, ThreeRowCheck,
-    testing::Values(
-        ThreeRowCase{"ThePartnersOfTheRightFather", {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"q1", "final"}},
-                     FamilyManager::Result::Lost},
-        ThreeRowCase{"TheRightFatherAndTheMiddleSlot", {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"mid", "final"}},
-                     FamilyManager::Result::Won},
-        ThreeRowCase{"TheMiddleSlotFirst", {{"w1", "mid"}, {"m1", "mid"}, {"mid", "final"}, {"p1", "final"}},
-                     FamilyManager::Result::Won},
-        ThreeRowCase{"AWrongFatherWithTheMiddleSlot", {{"m1", "mid"}, {"w1", "mid"}, {"p2", "final"}, {"mid", "final"}},
-                     FamilyManager::Result::Lost}),
-    [](const testing::TestParamInfo<ThreeRowCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, ThreeRowCheck,
+                         testing::Values(ThreeRowCase{"ThePartnersOfTheRightFather",
+                                                      {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"q1", "final"}},
+                                                      FamilyManager::Result::Lost},
+                                         ThreeRowCase{"TheRightFatherAndTheMiddleSlot",
+                                                      {{"m1", "mid"}, {"w1", "mid"}, {"p1", "final"}, {"mid", "final"}},
+                                                      FamilyManager::Result::Won},
+                                         ThreeRowCase{"TheMiddleSlotFirst",
+                                                      {{"w1", "mid"}, {"m1", "mid"}, {"mid", "final"}, {"p1", "final"}},
+                                                      FamilyManager::Result::Won},
+                                         ThreeRowCase{"AWrongFatherWithTheMiddleSlot",
+                                                      {{"m1", "mid"}, {"w1", "mid"}, {"p2", "final"}, {"mid", "final"}},
+                                                      FamilyManager::Result::Lost}),
+                         [](const testing::TestParamInfo<ThreeRowCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace family_test

@@ -129,9 +129,7 @@ FamilyWorld::FamilyWorld() : store(engine::PersistentStore::InMemory()) {
   camera->orthographicSize = 10;
 }
 
-FamilyWorld::~FamilyWorld() {
-  engine::Prefs::Install(nullptr);
-}
+FamilyWorld::~FamilyWorld() { engine::Prefs::Install(nullptr); }
 
 void FamilyWorld::Load(const FamilyLevel& authored) {
   auto catalogue = StandInCatalogue();

@@ -3,8 +3,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
-#include "tests/family/family_fixture.h"
 #include "faces/family/family_look.h"
+#include "tests/family/family_fixture.h"
 
 namespace family_test {
 namespace {

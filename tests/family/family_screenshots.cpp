@@ -1,7 +1,7 @@
 // Pictures of family levels as a player sees them, for checking the look by
 // eye: family_screenshots <output folder>. Not a test.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>

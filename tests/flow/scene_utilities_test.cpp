@@ -6,6 +6,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "engine/store/prefs.h"
 #include "game/utilities/button_sprite.h"
 #include "game/utilities/cover_camera_view.h"
@@ -15,7 +16,6 @@
 #include "game/utilities/particles_spawner.h"
 #include "game/utilities/random_seed.h"
 #include "game/utilities/rotator.h"
-#include "engine/physics/physics.h"
 
 using namespace engine;
 
@@ -62,8 +62,8 @@ TEST_F(SceneUtilitiesTest, ABackdropCoversTheViewOfEveryScreenShape) {
   GameObject* backdrop = world.CreateObject("Backdrop");
   backdrop->transform().SetParent(&cameraObject->transform(), false);
   backdrop->AddComponent<CoverCameraView>()->artSize = {13.5f, 24.f};
-  for (Case c : {Case{1080, 1920, 10, 1.f},           // drawn for this: as drawn
-                 Case{1080, 2400, 12.5f, 25.f / 24},  // a tall phone: cover the height
+  for (Case c : {Case{1080, 1920, 10, 1.f},              // drawn for this: as drawn
+                 Case{1080, 2400, 12.5f, 25.f / 24},     // a tall phone: cover the height
                  Case{1536, 2048, 10, 15.f / 13.5f}}) {  // a tablet: cover the width
     world.screen().Resize(c.w, c.h);
     camera->orthographicSize = c.size;
@@ -119,17 +119,16 @@ TEST_F(SceneUtilitiesTest, APoolOfThreeHandsBackItsFirstObjectOnTheFourthSpawn) 
   GameObject* poolerObject = world.CreateObject("Pooler");
   auto* pooler = poolerObject->AddComponent<ObjectPooler>();
   int made = 0;
-  pooler->pools.push_back({"Eraser", [&](Transform* parent) {
-                             return GameObject::Create("Eraser" + std::to_string(made++), parent);
-                           },
-                           3});
+  pooler->pools.push_back(
+      {"Eraser", [&](Transform* parent) { return GameObject::Create("Eraser" + std::to_string(made++), parent); }, 3});
   pooler->pools.push_back({"Nothing", [](Transform* parent) { return GameObject::Create("x", parent); }, 0});
   world.Frame(1 / 60.0);  // pools fill before the first tick
   EXPECT_EQ(ObjectPooler::Instance.get(), pooler);
   EXPECT_EQ(made, 3);
 
   std::vector<GameObject*> spawned;
-  for (int i = 0; i < 4; ++i) spawned.push_back(pooler->SpawnFromPool("Eraser", {float(i), 0, 0}, glm::quat(1, 0, 0, 0)));
+  for (int i = 0; i < 4; ++i)
+    spawned.push_back(pooler->SpawnFromPool("Eraser", {float(i), 0, 0}, glm::quat(1, 0, 0, 0)));
   EXPECT_EQ(spawned[3], spawned[0]);
   EXPECT_NE(spawned[1], spawned[0]);
   EXPECT_TRUE(spawned[0]->activeSelf());
@@ -146,7 +145,7 @@ TEST_F(SceneUtilitiesTest, TheFirstParticleSpawnerStaysAndSpawnsUnderItself) {
   auto second = secondObject->AddComponent<ParticlesSpawner>()->handle<ParticlesSpawner>();
   world.Frame(1 / 60.0);
   EXPECT_EQ(ParticlesSpawner::instance.get(), first);
-  EXPECT_FALSE(second);                   // the behaviour removed itself
+  EXPECT_FALSE(second);                       // the behaviour removed itself
   EXPECT_FALSE(secondObject->IsDestroyed());  // its object stays
   GameObject* confetti = first->SpawnParticle(ParticlesSpawner::ParticleName::Confetti, {1, 2, 0});
   EXPECT_EQ(confetti->transform().parent(), &first->transform());
@@ -190,9 +189,9 @@ TEST(RandomSeedTest, FoldingRules) {
 
 TEST(RandomSeedTest, TimeIsTheFoldedTickCountOfNow) {
   auto ticksNow = [] {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return 621355968000000000LL + ns / 100;
   };
   const long long before = ticksNow();

@@ -5,17 +5,17 @@
 #include <functional>
 
 #include "backend/sdl/sdl_backend.h"
+#include "engine/ui/button.h"
 #include "game/dev/developer_panel.h"
+#include "game/managers/ads_manager.h"
 #include "game/scenes/saga_map_scene.h"
 #include "game_fixture.h"
 #include "meta/island/meta_core_assembly.h"
 #include "meta/island/meta_core_ui.h"
-#include "game/managers/ads_manager.h"
 #include "ui/framework/ui_window.h"
 #include "ui/popups/quit_popup.h"
 #include "ui/popups/settings_popup.h"
 #include "ui/popups/test_screen_overlay.h"
-#include "engine/ui/button.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST_F(BackKeyAdvert, ClosesOnceItsCountdownIsOver) {
   KeyFrames(1);
   PressKey(SDLK_AC_BACK);
   ASSERT_EQ(Where(), "test screen");  // still running: back only shows the countdown
-  KeyFrames(30);                 // past its 0.2 s
+  KeyFrames(30);                      // past its 0.2 s
   PressKey(SDLK_AC_BACK);
   EXPECT_EQ(Where(), "Parents/InGameScreen");
   EXPECT_TRUE(paid);  // the reward was earned before back closed it

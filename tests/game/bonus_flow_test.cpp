@@ -127,7 +127,8 @@ TEST(BonusLevelData, LevelsOneToFourUseEntriesZeroOneTwoZero) {
     data.NailDatas.push_back({marks.back(), nullptr, nullptr, nullptr, nullptr});
   }
   const int expected[] = {0, 1, 2, 0};
-  for (int won = 0; won < 4; ++won) EXPECT_EQ(data.GetData(won).Nail1, marks[static_cast<std::size_t>(expected[won])]) << won;
+  for (int won = 0; won < 4; ++won)
+    EXPECT_EQ(data.GetData(won).Nail1, marks[static_cast<std::size_t>(expected[won])]) << won;
   EXPECT_THROW(BonusLevelData{}.GetData(0), std::out_of_range);
 }
 
@@ -160,8 +161,7 @@ TEST_P(BrokenNailDatas, NameTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenNailDatas,
-    testing::Values(BrokenLooks{"NotJson", "{ nope", ""},
-                    BrokenLooks{"NoList", "{}", "NailDatas"},
+    testing::Values(BrokenLooks{"NotJson", "{ nope", ""}, BrokenLooks{"NoList", "{}", "NailDatas"},
                     BrokenLooks{"EmptyList", R"({"NailDatas": []})", "NailDatas"},
                     BrokenLooks{"MissingNail", R"({"NailDatas": [{"Nail1": "a.svg", "Nail2": "b.svg"}]})", "Nail3"}),
     [](const auto& param) { return param.param.name; });

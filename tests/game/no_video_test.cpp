@@ -25,11 +25,10 @@ struct NoVideoCase {
 
 struct NoVideoTest : GameFixture, ::testing::WithParamInterface<NoVideoCase> {
   NoVideoTest()
-      : GameFixture({1, 1, 1, 1, 1},
-                    [](platform::PlatformOptions& o) {
-                      o.adFillRate = GetParam().fill;
-                      o.autoClose = false;  // an advert stays up where the test can see it
-                    }) {}
+      : GameFixture({1, 1, 1, 1, 1}, [](platform::PlatformOptions& o) {
+          o.adFillRate = GetParam().fill;
+          o.autoClose = false;  // an advert stays up where the test can see it
+        }) {}
 
   bool AdvertOpen() { return !services->OpenTestScreens().empty(); }
   bool Current(UiWindow* w) { return WindowManager::instance.get()->currentScreen == w; }
@@ -82,12 +81,13 @@ TEST_P(NoVideoTest, ButtonsWaitForAVideo) {
       EXPECT_EQ(Prefs::GetInt("multi_level"), 1);
       break;
   }
-  EXPECT_EQ(Prefs::GetInt("COINS") - coinsBefore, c.press == Press::Boost ? VictoryScreen::instance.get()->coinsForWin : 0);
+  EXPECT_EQ(Prefs::GetInt("COINS") - coinsBefore,
+            c.press == Press::Boost ? VictoryScreen::instance.get()->coinsForWin : 0);
 }
 
 const NoVideoCase kCases[] = {
-    {"BoostWithNoVideo", 0, Press::Boost, false},      {"BoostWithAVideo", 1, Press::Boost, true},
-    {"FailSkipWithNoVideo", 0, Press::FailSkip, false}, {"FailSkipWithAVideo", 1, Press::FailSkip, true},
+    {"BoostWithNoVideo", 0, Press::Boost, false},           {"BoostWithAVideo", 1, Press::Boost, true},
+    {"FailSkipWithNoVideo", 0, Press::FailSkip, false},     {"FailSkipWithAVideo", 1, Press::FailSkip, true},
     {"InGameSkipWithNoVideo", 0, Press::InGameSkip, false}, {"InGameSkipWithAVideo", 1, Press::InGameSkip, true},
 };
 

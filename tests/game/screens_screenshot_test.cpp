@@ -4,10 +4,10 @@
 
 #include "game_fixture.h"
 #include "tests/support/screenshot.h"
+#include "ui/emoji/emoji_progression_widget.h"
 #include "ui/screens/in_game_screen.h"
 #include "ui/screens/sub_level_widget.h"
 #include "ui/screens/victory_screen.h"
-#include "ui/emoji/emoji_progression_widget.h"
 
 namespace {
 

@@ -32,12 +32,17 @@ struct StoredValuesTest : GameFixture, testing::WithParamInterface<BadValue> {};
 TEST_P(StoredValuesTest, TheLevelStartsAndWinsAndTheValueIsReportedOnce) {
   const BadValue& row = GetParam();
   Prefs::SetInt("multi_level", row.multiLevel);
-  std::visit([&row](const auto& v) {
-    using T = std::decay_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, int>) Prefs::SetInt(row.key, v);
-    else if constexpr (std::is_same_v<T, float>) Prefs::SetFloat(row.key, v);
-    else Prefs::SetString(row.key, v);
-  }, row.value);
+  std::visit(
+      [&row](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>)
+          Prefs::SetInt(row.key, v);
+        else if constexpr (std::is_same_v<T, float>)
+          Prefs::SetFloat(row.key, v);
+        else
+          Prefs::SetString(row.key, v);
+      },
+      row.value);
 
   engine::LogCapture log;
   LoadGame();
@@ -64,7 +69,8 @@ constexpr int kMax = 2147483646;
 INSTANTIATE_TEST_SUITE_P(
     Keys, StoredValuesTest,
     testing::Values(
-        BadValue{"NegativeMultiLevel", "multi_level", -5, "\"multi_level\" is -5, outside 0 to 2147483646; using 0", -5},
+        BadValue{"NegativeMultiLevel", "multi_level", -5, "\"multi_level\" is -5, outside 0 to 2147483646; using 0",
+                 -5},
         BadValue{"HighestMultiLevel", "multi_level", 2147483647,
                  "\"multi_level\" is 2147483647, outside 0 to 2147483646; using 2147483646", 2147483647, kMax, 1, 3},
         BadValue{"TextForMultiLevel", "multi_level", std::string("seven"),

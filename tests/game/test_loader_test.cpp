@@ -24,7 +24,9 @@ struct TestLoaderTest : GameFixture {
     LevelCatalogue::Install(c);
   }
   LevelController& Controller() { return *world->FindObjectOfType<LevelController>(); }
-  std::vector<Velmora::GuessEmojiController*> ActiveLevels() { return world->FindObjectsOfType<Velmora::GuessEmojiController>(); }
+  std::vector<Velmora::GuessEmojiController*> ActiveLevels() {
+    return world->FindObjectsOfType<Velmora::GuessEmojiController>();
+  }
 };
 
 TEST_F(TestLoaderTest, PlaysTheStoredLevelRoundTheLevelsAndLabelsIt) {

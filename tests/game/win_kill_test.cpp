@@ -18,16 +18,21 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
-const char* const kKeys[] = {"show_level",   "level", "current_multi_level", "multi_level", "COINS",
-                             "PROGRESSION_INDEX", "PROGRESSION_PERCENTAGE"};
+const char* const kKeys[] = {"show_level",
+                             "level",
+                             "current_multi_level",
+                             "multi_level",
+                             "COINS",
+                             "PROGRESSION_INDEX",
+                             "PROGRESSION_PERCENTAGE"};
 
 Values Read(engine::PersistentStore& store) {
   Values values;
   for (const char* key : kKeys) {
-    values[key] = store.HasKey(key) ? (key == std::string("PROGRESSION_PERCENTAGE")
-                                           ? std::to_string(store.GetFloat(key))
-                                           : std::to_string(store.GetInt(key)))
-                                    : "-";
+    values[key] = store.HasKey(key)
+                      ? (key == std::string("PROGRESSION_PERCENTAGE") ? std::to_string(store.GetFloat(key))
+                                                                      : std::to_string(store.GetInt(key)))
+                      : "-";
   }
   return values;
 }
@@ -121,11 +126,10 @@ TEST_P(WinKillTest, AKillKeepsTheWholeWinOrNoneOfIt) {
 // Every point between two of the writes the win once made one after another, and the moments
 // after it: the wait, the victory screen's first frame.
 INSTANTIATE_TEST_SUITE_P(Points, WinKillTest,
-                         testing::Values(KillAt{"", true}, KillAt{"win.show_level", false},
-                                         KillAt{"win.level", false}, KillAt{"win.current_multi_level", false},
-                                         KillAt{"win.coins", false}, KillAt{"win.meter", false},
-                                         KillAt{"win.stored", true}, KillAt{"win.waited", true},
-                                         KillAt{"win.victory_shown", true}),
+                         testing::Values(KillAt{"", true}, KillAt{"win.show_level", false}, KillAt{"win.level", false},
+                                         KillAt{"win.current_multi_level", false}, KillAt{"win.coins", false},
+                                         KillAt{"win.meter", false}, KillAt{"win.stored", true},
+                                         KillAt{"win.waited", true}, KillAt{"win.victory_shown", true}),
                          Name);
 
 }  // namespace

@@ -49,7 +49,7 @@ class EmojiMixTest : public GuessWorld {
 struct MixCase {
   const char* name;
   int first, second;
-  const char* top;     // the question's halves after both lines
+  const char* top;  // the question's halves after both lines
   const char* bottom;
   bool wins;
 };
@@ -73,16 +73,15 @@ TEST_P(MixOrder, ShowsTheHalvesAndDecides) {
   for (const engine::LineRenderer* line : controller.lines()) EXPECT_EQ(line->startColor.g, want.g);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EmojiMix, MixOrder,
-    ::testing::Values(MixCase{"TopSourceFirst", 0, 1, "A top", "B bottom", true},
-                      MixCase{"BottomSourceFirst", 1, 0, "A top", "B bottom", true},
-                      // Two wrong parents: the second's top over the first's bottom.
-                      MixCase{"WrongPair", 2, 0, "A top", "C bottom", false},
-                      MixCase{"WrongPairOtherOrder", 0, 2, "C top", "A bottom", false},
-                      // The second is the target's bottom source: it keeps giving the bottom.
-                      MixCase{"WrongTopWithRightBottom", 2, 1, "C top", "B bottom", false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(EmojiMix, MixOrder,
+                         ::testing::Values(MixCase{"TopSourceFirst", 0, 1, "A top", "B bottom", true},
+                                           MixCase{"BottomSourceFirst", 1, 0, "A top", "B bottom", true},
+                                           // Two wrong parents: the second's top over the first's bottom.
+                                           MixCase{"WrongPair", 2, 0, "A top", "C bottom", false},
+                                           MixCase{"WrongPairOtherOrder", 0, 2, "C top", "A bottom", false},
+                                           // The second is the target's bottom source: it keeps giving the bottom.
+                                           MixCase{"WrongTopWithRightBottom", 2, 1, "C top", "B bottom", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EmojiMixTest, NamesTheTargetFromItsHalves) {
   Load(Mix(3, 3, 2, 0));
@@ -116,7 +115,8 @@ TEST_P(ReleaseDistance, AcceptsWithinHalfTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EmojiMix, ReleaseDistance,
-                         ::testing::Values(ReleaseCase{"Closer", -2.5f, true}, ReleaseCase{"JustShort", -3.5625f, false},
+                         ::testing::Values(ReleaseCase{"Closer", -2.5f, true},
+                                           ReleaseCase{"JustShort", -3.5625f, false},
                                            ReleaseCase{"OnTheButton", -5.5f, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -179,10 +179,10 @@ TEST_F(EmojiMixTest, NothingIsTakenBeforeTheButtonsComeIn) {
 }
 
 TEST_F(EmojiMixTest, RecordsThatCannotPlayAreRefused) {
-  for (const char* bad : {R"({"parents": []})",
-                          R"({"parentCount": 3, "parents": [{"emoji": "A", "topName": "a", "bottomName": "b"}]})",
-                          R"({"parents": [{"emoji": "A", "topName": "a"}]})",
-                          R"({"parentCount": 2, "top": 0, "bottom": 0, "parents": [
+  for (const char* bad :
+       {R"({"parents": []})", R"({"parentCount": 3, "parents": [{"emoji": "A", "topName": "a", "bottomName": "b"}]})",
+        R"({"parents": [{"emoji": "A", "topName": "a"}]})",
+        R"({"parentCount": 2, "top": 0, "bottom": 0, "parents": [
                                {"emoji": "A", "topName": "a", "bottomName": "b"},
                                {"emoji": "B", "topName": "a", "bottomName": "b"}]})"}) {
     SCOPED_TRACE(bad);

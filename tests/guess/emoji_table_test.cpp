@@ -15,9 +15,7 @@ using Velmora::GuessEmojiOldController;
 using Velmora::State;
 
 // Parents A B C; the right pair is A and B. The pair B C has no picture.
-guess::EmojiTableRecord Table() {
-  return {{"A", "B", "C"}, {0, 1}, {{0, 1, "AB"}, {0, 2, "AC"}}};
-}
+guess::EmojiTableRecord Table() { return {{"A", "B", "C"}, {0, 1}, {{0, 1, "AB"}, {0, 2, "AC"}}}; }
 
 struct PairCase {
   const char* name;
@@ -66,9 +64,9 @@ TEST(EmojiTableRule, ARepeatedRightIndexCanNeverBeWon) {
   EXPECT_TRUE(GuessEmojiOldController::IsRightPair({2, 0}, {0, 2}));
   EXPECT_FALSE(GuessEmojiOldController::IsRightPair({0, 0}, {0, 2}));
   // So such a record is refused before it ships.
-  EXPECT_THROW(guess::ReadEmojiTable(nlohmann::json::parse(
-                   R"({"parents": ["A", "B"], "right": [1, 1], "children": []})")),
-               engine::ContentError);
+  EXPECT_THROW(
+      guess::ReadEmojiTable(nlohmann::json::parse(R"({"parents": ["A", "B"], "right": [1, 1], "children": []})")),
+      engine::ContentError);
   EXPECT_THROW(guess::ReadEmojiTable(nlohmann::json::parse(
                    R"({"parents": ["A", "B"], "right": [0, 1], "children": [{"pair": [0, 5], "child": "x"}]})")),
                engine::ContentError);

@@ -34,7 +34,9 @@ class DragFaceTest : public GuessWorld {
     slot->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
     return slot->AddComponent<MemoSolution>();
   }
-  engine::Collider2D& ColliderOf(MemoSolution* slot) { return slot->gameObject().RequireComponent<engine::BoxCollider2D>(); }
+  engine::Collider2D& ColliderOf(MemoSolution* slot) {
+    return slot->gameObject().RequireComponent<engine::BoxCollider2D>();
+  }
   // Drags the face to `to`, with `over` reported under it on the way.
   void DropOn(MemoSolution* over, glm::vec3 to) {
     const glm::vec3 from = face->transform().position();

@@ -82,8 +82,8 @@ TEST_P(OutlineIndex, AWinStepsToTheNextLayoutAndWrapsToTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OutlineGuess, OutlineIndex,
-                         ::testing::Values(WrapCase{0, 6, 1}, WrapCase{4, 6, 5}, WrapCase{5, 6, 0},
-                                           WrapCase{9, 6, 0}, WrapCase{0, 1, 0}));
+                         ::testing::Values(WrapCase{0, 6, 1}, WrapCase{4, 6, 5}, WrapCase{5, 6, 0}, WrapCase{9, 6, 0},
+                                           WrapCase{0, 1, 0}));
 
 TEST_F(OutlineGuessTest, SingleLevelModeShowsTheStoredLayout) {
   flow->multiLevel = false;

@@ -55,7 +55,9 @@ std::string Part(const std::string& overrides = "") {
   return "{" + (overrides.empty() ? fields : fields + ", " + overrides) + "}";
 }
 
-std::string File(const std::string& islands) { return R"({"art_folder": "art/islands", "islands": [)" + islands + "]}"; }
+std::string File(const std::string& islands) {
+  return R"({"art_folder": "art/islands", "islands": [)" + islands + "]}";
+}
 
 TEST(IslandCatalogue, TheShippedIslandsLoadWithRisingCostsAndTheirDrawings) {
   const IslandCatalogue catalogue = LoadIslandCatalogue(kContent / "islands/islands.json");
@@ -105,24 +107,23 @@ TEST_P(BrokenIslands, AreLeftOutWithTheFieldNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenIslands,
-    ::testing::Values(
-        BrokenCase{"NotJson", "{ islands: ", "(file): not valid JSON", 0},
-        BrokenCase{"NoIslandList", R"({"isles": []})", "islands: is missing", 0},
-        BrokenCase{"PartWithOnlyAnId", File(Island("a", Part()) + "," + Island("b", R"({"id": "x"})")),
-                   "islands[1].parts[0].name: is missing", 1},
-        BrokenCase{"FreePart", File(Island("a", Part(R"("cost": 0)")) + "," + Island("b", Part())),
-                   "islands[0].parts[0].cost: must be at least 1 coin", 1},
-        BrokenCase{"TextCost", File(Island("a", Part(R"("cost": "ten")"))), "islands[0].parts[0].cost: must be a whole number",
-                   0},
-        BrokenCase{"BadPosition", File(Island("a", Part(R"("position": [1])"))),
-                   "islands[0].parts[0].position: must be a pair", 0},
-        BrokenCase{"FillRowsUpsideDown", File(Island("a", Part(R"("top_y": 299, "lowest_y": 4)"))),
-                   "islands[0].parts[0].top_y:", 0},
-        BrokenCase{"NoParts", File(Island("a", "")), "islands[0].parts: must list at least one part", 0},
-        BrokenCase{"SameIslandTwice", File(Island("a", Part()) + "," + Island("a", Part())),
-                   "islands[1].id: 'a' is used twice", 1},
-        BrokenCase{"SamePartTwice", File(Island("a", Part() + "," + Part())), "islands[0].parts[1].id: 'hut' is used twice",
-                   0}),
+    ::testing::Values(BrokenCase{"NotJson", "{ islands: ", "(file): not valid JSON", 0},
+                      BrokenCase{"NoIslandList", R"({"isles": []})", "islands: is missing", 0},
+                      BrokenCase{"PartWithOnlyAnId", File(Island("a", Part()) + "," + Island("b", R"({"id": "x"})")),
+                                 "islands[1].parts[0].name: is missing", 1},
+                      BrokenCase{"FreePart", File(Island("a", Part(R"("cost": 0)")) + "," + Island("b", Part())),
+                                 "islands[0].parts[0].cost: must be at least 1 coin", 1},
+                      BrokenCase{"TextCost", File(Island("a", Part(R"("cost": "ten")"))),
+                                 "islands[0].parts[0].cost: must be a whole number", 0},
+                      BrokenCase{"BadPosition", File(Island("a", Part(R"("position": [1])"))),
+                                 "islands[0].parts[0].position: must be a pair", 0},
+                      BrokenCase{"FillRowsUpsideDown", File(Island("a", Part(R"("top_y": 299, "lowest_y": 4)"))),
+                                 "islands[0].parts[0].top_y:", 0},
+                      BrokenCase{"NoParts", File(Island("a", "")), "islands[0].parts: must list at least one part", 0},
+                      BrokenCase{"SameIslandTwice", File(Island("a", Part()) + "," + Island("a", Part())),
+                                 "islands[1].id: 'a' is used twice", 1},
+                      BrokenCase{"SamePartTwice", File(Island("a", Part() + "," + Part())),
+                                 "islands[0].parts[1].id: 'hut' is used twice", 0}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.name); });
 
 TEST(IslandCatalogue, AMissingFileGivesNoIslandsAndSaysWhich) {

@@ -30,8 +30,10 @@ Progress Read(const engine::PersistentStore& store) {
   const int stored = store.GetInt("isleCurrentObjectIndex", -1);
   const int part = std::max(stored, 0);
   int spent = std::accumulate(kCosts.begin(), kCosts.begin() + std::min<int>(part, kCosts.size()), 0);
-  if (store.GetInt("isleisCompleted") != 0) spent = std::accumulate(kCosts.begin(), kCosts.end(), 0);
-  else if (store.HasKey("isleCurrentObjectCost")) spent += kCosts.at(part) - store.GetInt("isleCurrentObjectCost");
+  if (store.GetInt("isleisCompleted") != 0)
+    spent = std::accumulate(kCosts.begin(), kCosts.end(), 0);
+  else if (store.HasKey("isleCurrentObjectCost"))
+    spent += kCosts.at(part) - store.GetInt("isleCurrentObjectCost");
   return {store.GetInt("COINS"), spent, part};
 }
 

@@ -48,12 +48,15 @@ TEST(IslandProgress, ThreePartsFilledInOneVisitStoreOneTwoThenFour) {
   w.SettleBounce();
   Island& island = w.island(0);
   w.Press(w.OpenWater());
-  ASSERT_TRUE(HoldUntil(w, [&] { return island._activePartIndex == 1; }, 3));
+  ASSERT_TRUE(HoldUntil(
+      w, [&] { return island._activePartIndex == 1; }, 3));
   EXPECT_EQ(w.StoredInt("isleCurrentObjectIndex"), 1);
   EXPECT_EQ(w.StoredInt("isleisCompleted"), 0);
-  ASSERT_TRUE(HoldUntil(w, [&] { return island._activePartIndex == 2; }, 3));
+  ASSERT_TRUE(HoldUntil(
+      w, [&] { return island._activePartIndex == 2; }, 3));
   EXPECT_EQ(w.StoredInt("isleCurrentObjectIndex"), 2);
-  ASSERT_TRUE(HoldUntil(w, [&] { return island._isCompleted; }, 3));
+  ASSERT_TRUE(HoldUntil(
+      w, [&] { return island._isCompleted; }, 3));
   // Left once by the canvas on hearing of the completion, once more by the island itself.
   EXPECT_EQ(w.StoredInt("isleCurrentObjectIndex"), 4);
   EXPECT_EQ(w.StoredInt("isleisCompleted"), 1);
@@ -105,7 +108,8 @@ TEST(IslandProgress, LeavingAnUnfinishedIslandStoresItsIndexAndCost) {
   w.Build({MakeIsland("isle", {2, 10})});
   w.SettleBounce();
   w.Press(w.OpenWater());
-  ASSERT_TRUE(HoldUntil(w, [&] { return w.island(0)._activePartIndex == 1; }, 3));
+  ASSERT_TRUE(HoldUntil(
+      w, [&] { return w.island(0)._activePartIndex == 1; }, 3));
   w.Release(w.OpenWater());
   w.SettleBounce();
   w.Press(w.OpenWater());

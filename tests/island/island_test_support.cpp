@@ -10,12 +10,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
+#include "game/managers/analytics.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island.h"
 #include "meta/island/island_part.h"
 #include "meta/island/island_sprites.h"
 #include "platform/desktop_analytics_client.h"
-#include "game/managers/analytics.h"
 #include "tests/support/screenshot.h"
 
 namespace island_test {
@@ -23,8 +23,8 @@ namespace island_test {
 engine::SpriteLibrary& SharedLibrary() {
   static engine::SpriteLibrary* library = [] {
     auto* made = new engine::SpriteLibrary(PARENTS_CONTENT_DIR);
-    made->SetCanvasScale(
-        engine::ui::CanvasScaleFor({IslandWorld::kWidth, IslandWorld::kHeight}, engine::ui::Canvas::kReferenceResolution, 0.5f));
+    made->SetCanvasScale(engine::ui::CanvasScaleFor({IslandWorld::kWidth, IslandWorld::kHeight},
+                                                    engine::ui::Canvas::kReferenceResolution, 0.5f));
     made->SetWorldPixelsPerUnit(IslandWorld::kHeight / (2 * island::kCameraSize));
     made->keepPixels = true;  // the software renderer reads them back
     return made;

@@ -73,7 +73,8 @@ TEST_P(LeaveDuringHold, TheHoldEndsAsAReleaseDoesAndNoCoinIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveDuringHold,
-    testing::Values(Leave{"TheBackButton", [](IslandWorld& w) { w.TapButton(w.scene.ui.back.rect->gameObject()); }, true},
+    testing::Values(Leave{"TheBackButton", [](IslandWorld& w) { w.TapButton(w.scene.ui.back.rect->gameObject()); },
+                          true},
                     Leave{"TheBackKey", [](IslandWorld& w) { PressKey(w, engine::Key::Back); }, true},
                     Leave{"Escape", [](IslandWorld& w) { PressKey(w, engine::Key::Escape); }, true},
                     Leave{"GoingToTheBackground",

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
-#include "engine/render/particle_system.h"
 #include "meta/island/filler_marker.h"
 #include "meta/island/filler_object.h"
 #include "meta/island/island.h"
@@ -20,8 +20,7 @@ using island_test::IslandWorld;
 // Pixels left in the raw recolour placeholders: art drawn without its colours.
 int PlaceholderPixels(const std::vector<std::uint8_t>& rgba) {
   int count = 0;
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-    count += rgba[i] > 200 && rgba[i + 2] > 200 && rgba[i + 1] < 40;
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) count += rgba[i] > 200 && rgba[i + 2] > 200 && rgba[i + 1] < 40;
   return count;
 }
 

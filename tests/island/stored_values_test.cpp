@@ -29,8 +29,10 @@ TEST_P(IslandStoredValues, TheIslandStillBuildsAndTheValueIsReportedOnce) {
   const BadValue& row = GetParam();
   island_test::IslandWorld w;
   engine::Prefs::SetInt("COINS", 100);
-  if (const int* i = std::get_if<int>(&row.value)) engine::Prefs::SetInt(row.key, *i);
-  else engine::Prefs::SetString(row.key, std::get<std::string>(row.value));
+  if (const int* i = std::get_if<int>(&row.value))
+    engine::Prefs::SetInt(row.key, *i);
+  else
+    engine::Prefs::SetString(row.key, std::get<std::string>(row.value));
   engine::LogCapture log;
   w.Build({island_test::MakeIsland("isle", {10, 20, 30})});
   w.SettleBounce();
@@ -48,12 +50,15 @@ TEST_P(IslandStoredValues, TheIslandStillBuildsAndTheValueIsReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, IslandStoredValues,
-    testing::Values(
-        BadValue{"PartPastTheLast", "isleCurrentObjectIndex", 99, "\"isleCurrentObjectIndex\" is 99, outside -1 to 2; using 2", 2, 30},
-        BadValue{"PartBelowTheFirst", "isleCurrentObjectIndex", -7, "\"isleCurrentObjectIndex\" is -7, outside -1 to 2; using -1", 0, 10},
-        BadValue{"CostAbovePrice", "isleCurrentObjectCost", 9999, "\"isleCurrentObjectCost\" is 9999, outside 0 to 10; using 10", 0, 10},
-        BadValue{"TextForTheIsland", "CurrentIslandIndex", std::string("second"),
-                 "\"CurrentIslandIndex\" holds the text \"second\" where a whole number belongs; using 0", 0, 10}),
+    testing::Values(BadValue{"PartPastTheLast", "isleCurrentObjectIndex", 99,
+                             "\"isleCurrentObjectIndex\" is 99, outside -1 to 2; using 2", 2, 30},
+                    BadValue{"PartBelowTheFirst", "isleCurrentObjectIndex", -7,
+                             "\"isleCurrentObjectIndex\" is -7, outside -1 to 2; using -1", 0, 10},
+                    BadValue{"CostAbovePrice", "isleCurrentObjectCost", 9999,
+                             "\"isleCurrentObjectCost\" is 9999, outside 0 to 10; using 10", 0, 10},
+                    BadValue{"TextForTheIsland", "CurrentIslandIndex", std::string("second"),
+                             "\"CurrentIslandIndex\" holds the text \"second\" where a whole number belongs; using 0",
+                             0, 10}),
     [](const testing::TestParamInfo<BadValue>& row) { return std::string(row.param.name); });
 
 }  // namespace

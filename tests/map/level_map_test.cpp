@@ -42,10 +42,10 @@ ui::Text& NumberOf(const MapWorld& w, int index) {
 
 struct ProgressCase {
   const char* name;
-  int stored;    // "multi_level"
-  int done;      // buttons in the finished look
-  int current;   // the button with the head, or -1
-  int first = 0; // levels before the page shown
+  int stored;     // "multi_level"
+  int done;       // buttons in the finished look
+  int current;    // the button with the head, or -1
+  int first = 0;  // levels before the page shown
 };
 
 class MapProgress : public testing::TestWithParam<ProgressCase> {
@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgressCase{"LastButtonCurrent", 59, 59, 59},
                     // Level 61 and on: the next page, 61 to 120, with the player on its first button.
                     ProgressCase{"SixtyOneOpensTheNextPage", 60, 0, 0, 60},
-                    ProgressCase{"FarBeyondTheFirstPage", 250, 10, 10, 240},
-                    ProgressCase{"DamagedNegative", -4, 0, 0}),
+                    ProgressCase{"FarBeyondTheFirstPage", 250, 10, 10, 240}, ProgressCase{"DamagedNegative", -4, 0, 0}),
     CaseName{});
 
 struct ArrowCase {

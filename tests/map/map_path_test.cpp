@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/content_check/svg_rules.h"
 #include "engine/render/sprite_library.h"
 #include "game/map/map_art.h"
 #include "game/scenes/saga_map_scene.h"
 #include "map_test_support.h"
+#include "tools/content_check/svg_rules.h"
 
 namespace {
 

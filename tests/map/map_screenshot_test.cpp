@@ -56,7 +56,8 @@ class MapPicture {
     // Screen y is up; the picture's rows run down.
     const int x = static_cast<int>(screen.x);
     const int y = height_ - 1 - static_cast<int>(screen.y);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return {rgba_[i], rgba_[i + 1], rgba_[i + 2]};
   }
 
@@ -78,7 +79,8 @@ TEST_P(MapScreenshot, FinishedCurrentAndComingLevelsDrawInTheirColours) {
   MapWorld w(c.width, c.height);
   w.OpenMap(c.stored);
   w.SettleMap();
-  const MapPicture picture(w, std::filesystem::path(PARENTS_MAP_SCREENSHOT_DIR) / (std::string("map_") + c.name + ".png"));
+  const MapPicture picture(w,
+                           std::filesystem::path(PARENTS_MAP_SCREENSHOT_DIR) / (std::string("map_") + c.name + ".png"));
   for (int i = 0; i < w.ButtonCount(); ++i) {
     if (!w.scroller->Shows(w.RectOf(i))) continue;
     SCOPED_TRACE("button " + std::to_string(i));

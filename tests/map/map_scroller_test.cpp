@@ -49,9 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ViewCase{"FirstLevel", 0, 1080, 1920, 0}, ViewCase{"Seventh", 7, 1080, 1920, 7},
                     ViewCase{"MiddleOfTheMap", 31, 1080, 1920, 31}, ViewCase{"LastButton", 59, 1080, 1920, 59},
                     // Past the first page the map shows the page of the player's level (361 to 420).
-                    ViewCase{"LaterPage", 400, 1080, 1920, 40},
-                    ViewCase{"TallPhone", 23, 1080, 2400, 23}, ViewCase{"SmallPhone", 44, 720, 1280, 44},
-                    ViewCase{"Tablet", 12, 1536, 2048, 12}),
+                    ViewCase{"LaterPage", 400, 1080, 1920, 40}, ViewCase{"TallPhone", 23, 1080, 2400, 23},
+                    ViewCase{"SmallPhone", 44, 720, 1280, 44}, ViewCase{"Tablet", 12, 1536, 2048, 12}),
     CaseName{});
 
 class MapDrag : public testing::Test {

@@ -42,8 +42,8 @@ class CarLevel : public MiniGameWorld {
 
 struct PointCase {
   const char* name;
-  float move;     // world units from the line's last point
-  int expected;   // points the line has afterwards
+  float move;    // world units from the line's last point
+  int expected;  // points the line has afterwards
 };
 
 class LinePoints : public CarLevel, public ::testing::WithParamInterface<PointCase> {};

@@ -11,8 +11,8 @@
 #include "minigames/paths/maze.h"
 #include "minigames/paths/maze_level_builder.h"
 #include "minigames/paths/maze_player.h"
-#include "minigames/paths/maze_tile.h"
 #include "minigames/paths/maze_solver.h"
+#include "minigames/paths/maze_tile.h"
 #include "tests/minigames/minigame_world.h"
 
 namespace minigames_test {
@@ -54,15 +54,15 @@ TEST_P(Slides, EndWhereTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maze, Slides,
-                         ::testing::Values(
-                             SlideCase{"FramedStopsInFrontOfTheFrame", kFramed, {3, 3}, 1, 0, {5, 3}},
-                             SlideCase{"FramedStopsInFrontOfTheFrameGoingUp", kFramed, {3, 3}, 0, 1, {3, 4}},
-                             SlideCase{"WallBesideKeepsItInPlace", kFramed, {3, 3}, -1, 0, {3, 3}},
-                             SlideCase{"OpenStopsOnTheFirstEdgeTile", kOpen, {1, 2}, 1, 0, {4, 2}},
-                             SlideCase{"OpenStopsOnTheBottomEdge", kOpen, {1, 2}, 0, -1, {1, 0}},
-                             SlideCase{"AlongTheBorderMovesOneTile", kOpen, {0, 3}, 1, 0, {1, 3}},
-                             SlideCase{"OffTheGridStaysPut", kOpen, {0, 3}, -1, 0, {0, 3}},
-                             SlideCase{"OpenStopsBeforeAWall", kOpen, {1, 1}, 1, 0, {2, 1}}),
+                         ::testing::Values(SlideCase{"FramedStopsInFrontOfTheFrame", kFramed, {3, 3}, 1, 0, {5, 3}},
+                                           SlideCase{
+                                               "FramedStopsInFrontOfTheFrameGoingUp", kFramed, {3, 3}, 0, 1, {3, 4}},
+                                           SlideCase{"WallBesideKeepsItInPlace", kFramed, {3, 3}, -1, 0, {3, 3}},
+                                           SlideCase{"OpenStopsOnTheFirstEdgeTile", kOpen, {1, 2}, 1, 0, {4, 2}},
+                                           SlideCase{"OpenStopsOnTheBottomEdge", kOpen, {1, 2}, 0, -1, {1, 0}},
+                                           SlideCase{"AlongTheBorderMovesOneTile", kOpen, {0, 3}, 1, 0, {1, 3}},
+                                           SlideCase{"OffTheGridStaysPut", kOpen, {0, 3}, -1, 0, {0, 3}},
+                                           SlideCase{"OpenStopsBeforeAWall", kOpen, {1, 1}, 1, 0, {2, 1}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct BadMap {
@@ -84,7 +84,8 @@ TEST_P(BadMaps, NameTheFileAndWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maze, BadMaps,
-                         ::testing::Values(BadMap{"Empty", "\n\n", "grid"}, BadMap{"Ragged", "S..\n..\n..G\n", "line 2"},
+                         ::testing::Values(BadMap{"Empty", "\n\n", "grid"},
+                                           BadMap{"Ragged", "S..\n..\n..G\n", "line 2"},
                                            BadMap{"UnknownTile", "S.x\n..G\n", "line 1"},
                                            BadMap{"NoStart", "...\n..G\n", "grid"},
                                            BadMap{"NoGoal", "S..\n...\n", "grid"}),

@@ -132,7 +132,9 @@ TEST_P(Thresholds, WinExactlyAtTheRatio) {
   auto check = [&](auto& game, Color target, Color start) {
     game.renderTexture->Fill(start);
     game.pixelsCache = points;
-    for (int i = 0; i < c.covered; ++i) game.renderTexture->SetPixel(points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y, target);
+    for (int i = 0; i < c.covered; ++i)
+      game.renderTexture->SetPixel(points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y,
+                                   target);
     game.VerifyAnswer();
     EXPECT_EQ(game.win, c.wins);
   };

@@ -72,16 +72,15 @@ TEST_P(NailDrags, CountOnlyInTheNailsDirection) {
 }
 
 using Dir = DetectNailPaint::DirectionNail;
-INSTANTIATE_TEST_SUITE_P(
-    Directions, NailDrags,
-    testing::Values(DragCase{"UpIgnoresDownwardsEvenFarAway", Dir::Up, {{0, -150}, {0, -50}}, 0},
-                    DragCase{"UpAndSidewaysCountsBothAxes", Dir::Up, {{30, 40}}, 0.5f},
-                    DragCase{"SidewaysOnlyNeverCounts", Dir::Up, {{80, 0}}, 0},
-                    DragCase{"DownCountsDownwards", Dir::Down, {{0, -45}}, 0.45f},
-                    DragCase{"DownIgnoresUpwards", Dir::Down, {{0, 60}}, 0},
-                    DragCase{"ProgressNeverGoesBack", Dir::Up, {{48, 64}, {-48, 1}}, 0.8f},
-                    DragCase{"ClampedAtOne", Dir::Up, {{0, 250}}, 1}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Directions, NailDrags,
+                         testing::Values(DragCase{"UpIgnoresDownwardsEvenFarAway", Dir::Up, {{0, -150}, {0, -50}}, 0},
+                                         DragCase{"UpAndSidewaysCountsBothAxes", Dir::Up, {{30, 40}}, 0.5f},
+                                         DragCase{"SidewaysOnlyNeverCounts", Dir::Up, {{80, 0}}, 0},
+                                         DragCase{"DownCountsDownwards", Dir::Down, {{0, -45}}, 0.45f},
+                                         DragCase{"DownIgnoresUpwards", Dir::Down, {{0, 60}}, 0},
+                                         DragCase{"ProgressNeverGoesBack", Dir::Up, {{48, 64}, {-48, 1}}, 0.8f},
+                                         DragCase{"ClampedAtOne", Dir::Up, {{0, 250}}, 1}),
+                         [](const auto& param) { return param.param.name; });
 
 struct ReleaseCase {
   float offset;

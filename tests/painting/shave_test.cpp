@@ -25,8 +25,8 @@ nlohmann::json Record(int winSteps) {
 class Shaving : public PaintingWorld {
  protected:
   engine::GameObject& Build(int winSteps) {
-    engine::GameObject* level =
-        world.Instantiate([&](engine::Transform* parent) { return painting::BuildShaveLevel(Record(winSteps), parent); });
+    engine::GameObject* level = world.Instantiate(
+        [&](engine::Transform* parent) { return painting::BuildShaveLevel(Record(winSteps), parent); });
     Frame();
     return *level;
   }

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::filesystem::path> ShippedTemplates() {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates")) {
     std::ifstream in(entry.path());
     const nlohmann::json record = nlohmann::json::parse(in);
     const std::string builder = record.value("builder", "");
@@ -65,8 +66,8 @@ TEST_F(PaintingSolvers, WinEveryShippedLevel) {
 
 TEST(Serpentine, CoversTheBoxRowByRowFromTheTopTurningAtEachEnd) {
   const auto points = painting::Serpentine({0, 0}, {1, 1}, 0.5f, 0.5f);
-  const std::vector<glm::vec2> expected = {{0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
-                                           {0, 0}, {0.5f, 0}, {1, 0}};
+  const std::vector<glm::vec2> expected = {{0, 1},    {0.5f, 1}, {1, 1},    {1, 0.5f}, {0.5f, 0.5f},
+                                           {0, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
   EXPECT_EQ(points, expected);
 }
 

@@ -123,7 +123,8 @@ TEST_F(Physics2DTest, ShapesFollowTheObjectsWorldPlacementAndScale) {
          o.transform().SetLocalEulerAngles({0, 0, 45});
          return o.AddComponent<BoxCollider2D>();
        },
-       {0.65f, 0}, {0.45f, 0.45f}},
+       {0.65f, 0},
+       {0.45f, 0.45f}},
       {"box under a scaled parent",
        [](GameObject& o) -> Collider2D* {
          GameObject* parent = o.world().CreateObject("parent");
@@ -131,20 +132,23 @@ TEST_F(Physics2DTest, ShapesFollowTheObjectsWorldPlacementAndScale) {
          o.transform().SetParent(&parent->transform(), false);
          return o.AddComponent<BoxCollider2D>();
        },
-       {1.4f, 1.4f}, {1.6f, 0}},
+       {1.4f, 1.4f},
+       {1.6f, 0}},
       {"circle takes the larger scale",
        [](GameObject& o) -> Collider2D* {
          o.transform().SetLocalScale({1, 3, 1});
          return o.AddComponent<CircleCollider2D>();
        },
-       {1.4f, 0}, {1.6f, 0}},
+       {1.4f, 0},
+       {1.6f, 0}},
       {"concave outline keeps its notch",
        [](GameObject& o) -> Collider2D* {
          auto* p = o.AddComponent<PolygonCollider2D>();
          p->points = {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
          return p;
        },
-       {0.75f, 0.9f}, {0, 0.5f}},
+       {0.75f, 0.9f},
+       {0, 0.5f}},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);

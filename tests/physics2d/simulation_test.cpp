@@ -94,11 +94,25 @@ struct PushCase {
 TEST_F(Physics2DTest, ForcesImpulsesAndTorquesChangeVelocityByMass) {
   // A 1x1 box of 2 kg has an inertia of 2 * (1 + 1) / 12 = 1/3 about its centre.
   const PushCase cases[] = {
-      {"impulse", [](Rigidbody2D& b) { b.AddForce({4, 0}, ForceMode2D::Impulse); }, {2, 0}, 0},
+      {"impulse",
+       [](Rigidbody2D& b) {
+         b.AddForce({4, 0}, ForceMode2D::Impulse);
+       },
+       {2, 0},
+       0},
       // A force lasts one step: Box2D clears it after each.
-      {"force", [](Rigidbody2D& b) { b.AddForce({100, 0}); }, {100 / 2.f * kDt, 0}, 0},
-      {"impulse off centre", [](Rigidbody2D& b) { b.AddForceAtPosition({0, 2}, {0.5f, 0}, ForceMode2D::Impulse); },
-       {0, 1}, 3},
+      {"force",
+       [](Rigidbody2D& b) {
+         b.AddForce({100, 0});
+       },
+       {100 / 2.f * kDt, 0},
+       0},
+      {"impulse off centre",
+       [](Rigidbody2D& b) {
+         b.AddForceAtPosition({0, 2}, {0.5f, 0}, ForceMode2D::Impulse);
+       },
+       {0, 1},
+       3},
       {"torque impulse", [](Rigidbody2D& b) { b.AddTorque(1, ForceMode2D::Impulse); }, {0, 0}, 3},
       {"torque", [](Rigidbody2D& b) { b.AddTorque(50); }, {0, 0}, 50 * 3 * kDt},
       {"automatic mass from density",
@@ -107,7 +121,8 @@ TEST_F(Physics2DTest, ForcesImpulsesAndTorquesChangeVelocityByMass) {
          b.SetUseAutoMass(true);
          b.AddForce({4, 0}, ForceMode2D::Impulse);
        },
-       {1, 0}, 0},
+       {1, 0},
+       0},
   };
   for (const PushCase& c : cases) {
     SCOPED_TRACE(c.name);

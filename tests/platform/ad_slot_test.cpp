@@ -70,4 +70,3 @@ TEST(AdSlot, TakenAdvertIsGoneUntilItFinishes) {
 }
 
 }  // namespace
-

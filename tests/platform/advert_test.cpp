@@ -94,14 +94,12 @@ TEST_P(WatchedVideoTest, PaysOnceTheCountdownEndsAndClosesInTheConfiguredOrder) 
 const Events kRewardThenClose{"reward revive 2 lives", "closed revive"};
 const Events kCloseThenReward{"closed revive", "reward revive 2 lives"};
 
-INSTANTIATE_TEST_SUITE_P(Orders, WatchedVideoTest,
-                         testing::Values(OrderCase{AdEventOrder::RewardFirst, false, {"reward revive 2 lives"},
-                                                   kRewardThenClose},
-                                         OrderCase{AdEventOrder::CloseFirst, false, {}, kCloseThenReward},
-                                         OrderCase{AdEventOrder::RewardFirst, true, kRewardThenClose,
-                                                   kRewardThenClose},
-                                         OrderCase{AdEventOrder::CloseFirst, true, kCloseThenReward,
-                                                   kCloseThenReward}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, WatchedVideoTest,
+    testing::Values(OrderCase{AdEventOrder::RewardFirst, false, {"reward revive 2 lives"}, kRewardThenClose},
+                    OrderCase{AdEventOrder::CloseFirst, false, {}, kCloseThenReward},
+                    OrderCase{AdEventOrder::RewardFirst, true, kRewardThenClose, kRewardThenClose},
+                    OrderCase{AdEventOrder::CloseFirst, true, kCloseThenReward, kCloseThenReward}));
 
 class EarlyCloseTest : public AdvertTest, public testing::WithParamInterface<AdEventOrder> {};
 

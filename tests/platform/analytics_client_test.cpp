@@ -70,8 +70,9 @@ TEST_F(AnalyticsClientTest, UnconfiguredDimensionIsDroppedAndThePreviousOneStays
   client_.SetCustomDimension01("HALF_BREEDS_3");
   client_.SetCustomDimension01("control");
   EXPECT_EQ(log.Count("custom dimension 01"), 2);
-  EXPECT_TRUE(log.Contains("\"HALF_BREEDS_3\" dropped: the configured values are CONTROL, HALF_BREEDS_1, "
-                           "HALF_BREEDS_2; it stays HALF_BREEDS_2"));
+  EXPECT_TRUE(
+      log.Contains("\"HALF_BREEDS_3\" dropped: the configured values are CONTROL, HALF_BREEDS_1, "
+                   "HALF_BREEDS_2; it stays HALF_BREEDS_2"));
   EXPECT_EQ(client_.CustomDimension01(), "HALF_BREEDS_2");
   client_.AddDesignEvent("level:start:1");
   EXPECT_EQ(client_.Events().back().customDimension01, "HALF_BREEDS_2");

@@ -15,7 +15,9 @@ namespace {
 using platform::AnalyticsOutbox;
 using platform::OutboxEvent;
 
-OutboxEvent Event(int n) { return {0, 1'700'000'000'000 + n, "s", "level:complete:" + std::to_string(n), std::nullopt, "CONTROL"}; }
+OutboxEvent Event(int n) {
+  return {0, 1'700'000'000'000 + n, "s", "level:complete:" + std::to_string(n), std::nullopt, "CONTROL"};
+}
 
 std::vector<std::int64_t> Sequences(const AnalyticsOutbox& outbox) {
   std::vector<std::int64_t> out;

@@ -18,8 +18,7 @@ TEST_F(HapticsTest, EachPatternIsLoggedByNameAndRecordedWithItsTime) {
   DesktopHaptics haptics;
   engine::LogCapture log;
   const std::vector<HapticPattern> patterns{HapticPattern::LightImpact, HapticPattern::MediumImpact,
-                                            HapticPattern::HeavyImpact, HapticPattern::Success,
-                                            HapticPattern::Failure};
+                                            HapticPattern::HeavyImpact, HapticPattern::Success, HapticPattern::Failure};
   for (HapticPattern p : patterns) {
     haptics.Play(p);
     haptics.Tick(0.25);

@@ -88,11 +88,10 @@ class CountingHaptics final : public platform::Haptics {
 TEST_F(PlatformServicesTest, OtherImplementationsPlugInBesideTheStandIns) {
   auto haptics = std::make_unique<CountingHaptics>();
   CountingHaptics& counting = *haptics;
-  PlatformServices services(std::make_unique<platform::DesktopPublisherSdk>(PlatformOptions{}),
-                            std::make_unique<platform::DesktopAnalyticsClient>(store_->Database(),
-                                                                              std::vector<std::string>{}),
-                            std::move(haptics),
-                            std::make_unique<platform::DesktopStoreReview>(platform::ReviewFault::None, false));
+  PlatformServices services(
+      std::make_unique<platform::DesktopPublisherSdk>(PlatformOptions{}),
+      std::make_unique<platform::DesktopAnalyticsClient>(store_->Database(), std::vector<std::string>{}),
+      std::move(haptics), std::make_unique<platform::DesktopStoreReview>(platform::ReviewFault::None, false));
   EXPECT_EQ(services.desktopHaptics(), nullptr);
   EXPECT_NE(services.desktopPublisher(), nullptr);
   services.haptics().Play(platform::HapticPattern::Success);

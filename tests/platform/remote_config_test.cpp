@@ -82,15 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"OverrideOfKeyNotInFile", R"({})", {{"ads_every", 5}}, "ads_every", 5, nullptr},
         RemoteCase{"LaterOverrideWins", R"({})", {{"ads_every", 5}, {"ads_every", 6}}, "ads_every", 6, nullptr},
         RemoteCase{"MissingFile", std::nullopt, {}, "level_cap", kDefault, "couldn't be read"},
-        RemoteCase{"MissingFileStillTakesOverrides", std::nullopt, {{"level_cap", 9}}, "level_cap", 9,
-                   "couldn't be read"},
+        RemoteCase{
+            "MissingFileStillTakesOverrides", std::nullopt, {{"level_cap", 9}}, "level_cap", 9, "couldn't be read"},
         RemoteCase{"Malformed", R"({"level_cap": 40)", {}, "level_cap", kDefault, "not valid JSON"},
         RemoteCase{"EmptyFile", "", {}, "level_cap", kDefault, "not valid JSON"},
         RemoteCase{"NotAnObject", "[40]", {}, "level_cap", kDefault, "one JSON object"},
-        RemoteCase{"FractionIsSkipped", R"({"level_cap": 1.5, "ads_every": 3})", {}, "level_cap", kDefault,
-                   "\"level_cap\""},
-        RemoteCase{"OtherKeysSurviveABadOne", R"({"level_cap": "40", "ads_every": 3})", {}, "ads_every", 3,
-                   "\"level_cap\""},
+        RemoteCase{
+            "FractionIsSkipped", R"({"level_cap": 1.5, "ads_every": 3})", {}, "level_cap", kDefault, "\"level_cap\""},
+        RemoteCase{
+            "OtherKeysSurviveABadOne", R"({"level_cap": "40", "ads_every": 3})", {}, "ads_every", 3, "\"level_cap\""},
         RemoteCase{"TooBigForAnInt", R"({"level_cap": 3000000000})", {}, "level_cap", kDefault, "\"level_cap\""}),
     [](const testing::TestParamInfo<RemoteCase>& param) { return param.param.name; });
 

@@ -37,9 +37,7 @@ class SdkSingletonTest : public platform_test::QuietTest {
     // A handle: the engine may destroy the copy as soon as the load ends or at the end of the frame.
     world_.RegisterScene("level", [this] { levelCopy_ = AddManager("level managers")->handle<AdsManager>(); });
   }
-  AdsManager* AddManager(const char* objectName) {
-    return world_.CreateObject(objectName)->AddComponent<AdsManager>();
-  }
+  AdsManager* AddManager(const char* objectName) { return world_.CreateObject(objectName)->AddComponent<AdsManager>(); }
 
   engine::World world_;
   AdsManager* mapCopy_ = nullptr;

@@ -77,7 +77,8 @@ TEST_P(KitPress, APressAtAPillsCentreClicksItWithSoundAndATapOnlyWhenItIsReachab
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KitPress,
-                         testing::Values(PressCase{"Reachable", false, false, 1}, PressCase{"GreyedOut", true, false, 0},
+                         testing::Values(PressCase{"Reachable", false, false, 1},
+                                         PressCase{"GreyedOut", true, false, 0},
                                          PressCase{"UnderADim", false, true, 0}),
                          popup_test::CaseName{});
 
@@ -101,7 +102,8 @@ TEST(Kit, AProgressBarFillsItsTrackFromTheLeftAndHidesWhenEmpty) {
   const struct {
     float set, progress, width;
     bool visible;
-  } rows[] = {{0.5f, 0.5f, inner / 2, true}, {1.7f, 1, inner, true}, {-1, 0, 0, false}, {0.25f, 0.25f, inner / 4, true}};
+  } rows[] = {
+      {0.5f, 0.5f, inner / 2, true}, {1.7f, 1, inner, true}, {-1, 0, 0, false}, {0.25f, 0.25f, inner / 4, true}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.set);
     bar.SetProgress(r.set);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/managers/settings_switches.h"
 #include "popups_fixture.h"
 #include "ui/popups/settings_manager.h"
-#include "game/managers/settings_switches.h"
-#include "engine/audio/audio_system.h"
 
 #include <unistd.h>
 

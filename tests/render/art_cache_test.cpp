@@ -81,26 +81,25 @@ TEST_P(ArtCacheBetweenStarts, ReadsOnlyWhatIsStillGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArtCacheBetweenStarts,
-    ::testing::Values(Between{"nothing changed", [](ArtCacheFixture&) {}, false},
-                      Between{"the drawing was edited",
-                              [](ArtCacheFixture& f) {
-                                std::ofstream(f.content / "square.svg")
-                                    << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                    << R"(<circle cx="50" cy="50" r="40" fill="#ff00ff"/></svg>)";
-                              },
-                              true},
-                      Between{"the entry was cut short",
-                              [](ArtCacheFixture& f) { fs::resize_file(f.Entry(), fs::file_size(f.Entry()) / 2); },
-                              true},
-                      Between{"a pixel of the entry changed",
-                              [](ArtCacheFixture& f) {
-                                std::fstream io(f.Entry(), std::ios::binary | std::ios::in | std::ios::out);
-                                io.seekp(-7, std::ios::end);
-                                io.put('\x5a');
-                              },
-                              true},
-                      Between{"the entry was emptied",
-                              [](ArtCacheFixture& f) { std::ofstream(f.Entry(), std::ios::trunc); }, true}),
+    ::testing::Values(
+        Between{"nothing changed", [](ArtCacheFixture&) {}, false},
+        Between{"the drawing was edited",
+                [](ArtCacheFixture& f) {
+                  std::ofstream(f.content / "square.svg")
+                      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      << R"(<circle cx="50" cy="50" r="40" fill="#ff00ff"/></svg>)";
+                },
+                true},
+        Between{"the entry was cut short",
+                [](ArtCacheFixture& f) { fs::resize_file(f.Entry(), fs::file_size(f.Entry()) / 2); }, true},
+        Between{"a pixel of the entry changed",
+                [](ArtCacheFixture& f) {
+                  std::fstream io(f.Entry(), std::ios::binary | std::ios::in | std::ios::out);
+                  io.seekp(-7, std::ios::end);
+                  io.put('\x5a');
+                },
+                true},
+        Between{"the entry was emptied", [](ArtCacheFixture& f) { std::ofstream(f.Entry(), std::ios::trunc); }, true}),
     [](const ::testing::TestParamInfo<Between>& b) { return "Case" + std::to_string(b.index); });
 
 TEST(ArtCache, AFolderThatCannotBeWrittenOnlyTurnsTheCacheOff) {

@@ -14,8 +14,9 @@ namespace {
 
 struct ContentCheckTest : ::testing::Test {
   ContentCheckTest() {
-    root = fs::temp_directory_path() / ("content_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() /
+           ("content_check_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "art" / "ui");
     fs::copy_file(render_test::DataPath("square.svg"), root / "art" / "ui" / "square.svg");
@@ -68,14 +69,18 @@ TEST(SvgRules, FlagsWhatTheRasteriserIgnores) {
   const Case cases[] = {
       {R"svg(<rect width="8" height="8" fill="#ff00ff"/>)svg", ""},
       {R"svg(<!-- a <text> in a comment is fine --><rect width="8" height="8"/>)svg", ""},
-      {R"svg(<defs><clipPath id="c"><rect width="4" height="4"/></clipPath></defs><rect clip-path="url(#c)" width="8" height="8"/>)svg", "clip-path"},
+      {R"svg(<defs><clipPath id="c"><rect width="4" height="4"/></clipPath></defs><rect clip-path="url(#c)" width="8" height="8"/>)svg",
+       "clip-path"},
       {R"svg(<rect filter="url(#blur)" width="8" height="8"/>)svg", "filter"},
       {R"svg(<defs><rect id="r" width="4" height="4"/></defs><use href="#r"/>)svg", "<use>"},
       {R"svg(<rect mask="url(#m)" width="8" height="8"/>)svg", "mask"},
-      {R"svg(<linearGradient id="g" x1="0" y1="0.5" x2="1" y2="0.5"><stop offset="0"/></linearGradient>)svg", "gradient 'g' gives x1"},
+      {R"svg(<linearGradient id="g" x1="0" y1="0.5" x2="1" y2="0.5"><stop offset="0"/></linearGradient>)svg",
+       "gradient 'g' gives x1"},
       {R"svg(<linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="0%"><stop offset="0"/></linearGradient>)svg", ""},
-      {R"svg(<radialGradient id="r" cx="4" cy="4" r="4" gradientUnits="userSpaceOnUse"><stop offset="0"/></radialGradient>)svg", ""},
-      {R"svg(<radialGradient id="r" cx="50%" cy="50%" r="0.5"><stop offset="0"/></radialGradient>)svg", "gradient 'r' gives r"},
+      {R"svg(<radialGradient id="r" cx="4" cy="4" r="4" gradientUnits="userSpaceOnUse"><stop offset="0"/></radialGradient>)svg",
+       ""},
+      {R"svg(<radialGradient id="r" cx="50%" cy="50%" r="0.5"><stop offset="0"/></radialGradient>)svg",
+       "gradient 'r' gives r"},
   };
   for (const Case& c : cases) {
     const auto problems = content_check::FindSvgProblems(head + c.body + "</svg>");

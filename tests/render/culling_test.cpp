@@ -55,22 +55,50 @@ TEST_P(Culling, SubmitsOnlyWhatTheViewCanShow) {
   EXPECT_EQ(render.lastFrame().draws, list.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Culling,
-    ::testing::Values(
-        // The sprite's left edge is at x - 0.2.
-        CullCase{"sprite just past the right edge", [](CameraWorld& s) { AddSprite(s, {0.85f, 0, 0}); }, false},
-        CullCase{"sprite straddling the right edge", [](CameraWorld& s) { AddSprite(s, {0.8f, 0, 0}); }, true},
-        CullCase{"sprite just below the bottom", [](CameraWorld& s) { AddSprite(s, {0, -0.75f, 0}); }, false},
-        // Upright its left edge would be at 0.645; turned, a corner reaches 0.633.
-        CullCase{"sprite upright just outside", [](CameraWorld& s) { AddSprite(s, {0.845f, 0, 0}); }, false},
-        CullCase{"the same sprite turned, a corner reaching in",
-                 [](CameraWorld& s) { AddSprite(s, {0.845f, 0, 0}, 45); }, true},
-        CullCase{"line wholly to the left",
-                 [](CameraWorld& s) { AddLine(s, {-2, 0, 0}, {-0.85f, 0, 0}); }, false},
-        CullCase{"line whose end pokes in", [](CameraWorld& s) { AddLine(s, {-2, 0, 0}, {-0.6f, 0, 0}); }, true},
-        CullCase{"line crossing the whole view", [](CameraWorld& s) { AddLine(s, {-3, 0.2f, 0}, {3, 0.2f, 0}); },
-                 true}),
-    [](const ::testing::TestParamInfo<CullCase>& c) { return "Case" + std::to_string(c.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, Culling,
+                         ::testing::Values(
+                             // The sprite's left edge is at x - 0.2.
+                             CullCase{"sprite just past the right edge",
+                                      [](CameraWorld& s) {
+                                        AddSprite(s, {0.85f, 0, 0});
+                                      },
+                                      false},
+                             CullCase{"sprite straddling the right edge",
+                                      [](CameraWorld& s) {
+                                        AddSprite(s, {0.8f, 0, 0});
+                                      },
+                                      true},
+                             CullCase{"sprite just below the bottom",
+                                      [](CameraWorld& s) {
+                                        AddSprite(s, {0, -0.75f, 0});
+                                      },
+                                      false},
+                             // Upright its left edge would be at 0.645; turned, a corner reaches 0.633.
+                             CullCase{"sprite upright just outside",
+                                      [](CameraWorld& s) {
+                                        AddSprite(s, {0.845f, 0, 0});
+                                      },
+                                      false},
+                             CullCase{"the same sprite turned, a corner reaching in",
+                                      [](CameraWorld& s) {
+                                        AddSprite(s, {0.845f, 0, 0}, 45);
+                                      },
+                                      true},
+                             CullCase{"line wholly to the left",
+                                      [](CameraWorld& s) {
+                                        AddLine(s, {-2, 0, 0}, {-0.85f, 0, 0});
+                                      },
+                                      false},
+                             CullCase{"line whose end pokes in",
+                                      [](CameraWorld& s) {
+                                        AddLine(s, {-2, 0, 0}, {-0.6f, 0, 0});
+                                      },
+                                      true},
+                             CullCase{"line crossing the whole view",
+                                      [](CameraWorld& s) {
+                                        AddLine(s, {-3, 0.2f, 0}, {3, 0.2f, 0});
+                                      },
+                                      true}),
+                         [](const ::testing::TestParamInfo<CullCase>& c) { return "Case" + std::to_string(c.index); });
 
 }  // namespace

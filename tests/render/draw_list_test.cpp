@@ -48,8 +48,8 @@ TEST_F(DrawListTest, SortsByLayerThenOrderThenSubmission) {
   Name(Sprite("first", 0, 1), "first of two at 1");
   Name(Sprite("second", 0, 1), "second of two at 1");
   Name(Sprite("back", -1, 50), "low layer");
-  EXPECT_EQ(Order(), (std::vector<std::string>{"low layer", "first of two at 1", "second of two at 1", "front",
-                                               "high layer"}));
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"low layer", "first of two at 1", "second of two at 1", "front", "high layer"}));
 }
 
 TEST_F(DrawListTest, SortingGroupKeepsItsChildrenTogetherAtTheGroupsOrder) {

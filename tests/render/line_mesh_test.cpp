@@ -19,7 +19,9 @@ using namespace engine;
 namespace {
 
 bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+  auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+    return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+  };
   const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
   return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
@@ -114,7 +116,6 @@ TEST(LineMesh, BakedMeshMakesTheLinePickable) {
   EXPECT_FALSE(pick({1, 2}));  // the object's own position is not on the line
 }
 
-
 // A drawn line keeps its mesh between frames; whatever it is built from may
 // change after that, and the next frame must show the change. Each case
 // draws a line, changes it, and compares the frame with a line made afresh
@@ -172,16 +173,24 @@ TEST_P(CachedLineMesh, RemeshesAfterTheChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, CachedLineMesh,
-    ::testing::Values(LineEdit{"one point moved", [](LineRenderer& l) { l.SetPosition(1, {0.3f, 0.35f, 0}); }},
+    ::testing::Values(LineEdit{"one point moved",
+                               [](LineRenderer& l) {
+                                 l.SetPosition(1, {0.3f, 0.35f, 0});
+                               }},
                       LineEdit{"a point added",
                                [](LineRenderer& l) {
                                  l.SetPositionCount(4);
                                  l.SetPosition(3, {0.5f, 0.4f, 0});
                                }},
                       LineEdit{"the points replaced",
-                               [](LineRenderer& l) { l.SetPositions({{0, 0, 0}, {0.3f, 0.3f, 0}}); }},
+                               [](LineRenderer& l) {
+                                 l.SetPositions({{0, 0, 0}, {0.3f, 0.3f, 0}});
+                               }},
                       LineEdit{"wider", [](LineRenderer& l) { l.width = 0.35f; }},
-                      LineEdit{"shaped along its length", [](LineRenderer& l) { l.widthCurve = {1.f, 0.3f}; }},
+                      LineEdit{"shaped along its length",
+                               [](LineRenderer& l) {
+                                 l.widthCurve = {1.f, 0.3f};
+                               }},
                       LineEdit{"tinted", [](LineRenderer& l) { l.color = Color::Hex(0xff4f5e); }},
                       LineEdit{"its end colour", [](LineRenderer& l) { l.endColor = Color::Hex(0x5ccf2e); }},
                       LineEdit{"in local space, its object moved",

@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 #include "backend/sdl/software_target.h"
 
 namespace render_test {
 
-std::filesystem::path DataPath(const std::string& name) { return std::filesystem::path(PARENTS_RENDER_TEST_DATA) / name; }
+std::filesystem::path DataPath(const std::string& name) {
+  return std::filesystem::path(PARENTS_RENDER_TEST_DATA) / name;
+}
 
 CameraWorld::CameraWorld(glm::ivec2 targetSize, float pixelsPerUnit) : size(targetSize) {
   engine::Log::SetQuiet(true);

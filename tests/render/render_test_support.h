@@ -20,8 +20,7 @@ std::filesystem::path DataPath(const std::string& name);
 // target of the given size, centred on the origin.
 struct CameraWorld {
   explicit CameraWorld(glm::ivec2 size = {128, 128}, float pixelsPerUnit = 100);
-  engine::GameObject* Add(const std::string& name, glm::vec3 position = {0, 0, 0},
-                          engine::Transform* parent = nullptr);
+  engine::GameObject* Add(const std::string& name, glm::vec3 position = {0, 0, 0}, engine::Transform* parent = nullptr);
   engine::World world;
   engine::Camera* camera = nullptr;
   glm::ivec2 size;
@@ -51,7 +50,9 @@ class RecordingDevice : public engine::RenderDevice {
                     engine::BlendMode) override {
     calls.push_back({Kind::Geometry, {}, {v.begin(), v.end()}, {i.begin(), i.end()}, t, {}, {}, 0});
   }
-  void SetClip(std::optional<engine::Rect> clip) override { calls.push_back({Kind::Clip, {}, {}, {}, nullptr, clip, {}, 0}); }
+  void SetClip(std::optional<engine::Rect> clip) override {
+    calls.push_back({Kind::Clip, {}, {}, {}, nullptr, clip, {}, 0});
+  }
   void BeginMaskedLayer() override { calls.push_back({Kind::BeginLayer, {}, {}, {}, nullptr, {}, {}, 0}); }
   void EndMaskedLayer(std::span<const engine::TextureDraw> shapes, engine::MaskInteraction m) override {
     calls.push_back({Kind::EndLayer, {}, {}, {}, nullptr, {}, m, shapes.size()});
@@ -74,8 +75,7 @@ std::shared_ptr<engine::Texture> SolidTexture(int width, int height, engine::Col
 // pixels may differ. With PARENTS_UPDATE_REFERENCES=1 in the environment the
 // reference is (re)written instead, and the test fails to say so.
 ::testing::AssertionResult MatchesReference(const std::vector<std::uint8_t>& rgba, glm::ivec2 size,
-                                            const std::string& name, int tolerance = 6,
-                                            double allowedShare = 0.002);
+                                            const std::string& name, int tolerance = 6, double allowedShare = 0.002);
 
 // Reads a PNG as RGBA rows from the top; empty on failure.
 std::vector<std::uint8_t> LoadPng(const std::filesystem::path& path, glm::ivec2& size);

@@ -60,7 +60,8 @@ TEST(RenderTexture, ChangesReachTheDeviceOnTheNextDraw) {
     target.device().DrawTexture(draw);
     std::vector<std::uint8_t> rgba;
     EXPECT_TRUE(target.device().ReadPixels(rgba));
-    return Color{rgba[(4 * 8 + 4) * 4] / 255.f, rgba[(4 * 8 + 4) * 4 + 1] / 255.f, rgba[(4 * 8 + 4) * 4 + 2] / 255.f, 1};
+    return Color{rgba[(4 * 8 + 4) * 4] / 255.f, rgba[(4 * 8 + 4) * 4 + 1] / 255.f, rgba[(4 * 8 + 4) * 4 + 2] / 255.f,
+                 1};
   };
   EXPECT_EQ(centre(), Color::Hex(0x0000ff));
   SDL_Texture* uploaded = target.device().Upload(*canvas.texture());
@@ -78,7 +79,7 @@ TEST(RenderTexture, ChangesReachTheDeviceOnTheNextDraw) {
 struct StampCase {
   const char* name;
   int stampSize;
-  glm::ivec2 at;           // canvas pixels from the bottom-left
+  glm::ivec2 at;            // canvas pixels from the bottom-left
   glm::ivec2 firstCovered;  // the stamp's bottom-left pixel on the canvas
 };
 
@@ -158,12 +159,13 @@ TEST_P(MaskLook, ShowsTheSpriteWhereTheMaskSaysSo) {
   EXPECT_EQ(shown->texture->pixels()[0], 255) << "the sprite's own colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, MaskLook,
-                         testing::Values(MaskLookCase{"DirtStays", mask_property::kDirt, Color::Hex(0x9c7650), true},
-                                         MaskLookCase{"DirtRubbedBlackIsGone", mask_property::kDirt, Color::Black(), false},
-                                         MaskLookCase{"GoalUnpaintedIsHidden", mask_property::kReveal, Color::Black(), false},
-                                         MaskLookCase{"GoalPaintedWhiteShows", mask_property::kReveal, Color::White(), true}),
-                         [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MaskLook,
+    testing::Values(MaskLookCase{"DirtStays", mask_property::kDirt, Color::Hex(0x9c7650), true},
+                    MaskLookCase{"DirtRubbedBlackIsGone", mask_property::kDirt, Color::Black(), false},
+                    MaskLookCase{"GoalUnpaintedIsHidden", mask_property::kReveal, Color::Black(), false},
+                    MaskLookCase{"GoalPaintedWhiteShows", mask_property::kReveal, Color::White(), true}),
+    [](const auto& param) { return param.param.name; });
 
 TEST(MaskLook, IsComposedAgainOnlyAfterTheMaskChanged) {
   auto picture = Texture::Create(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255));

@@ -55,8 +55,8 @@ TEST_F(ScreenshotTest, SpritesOverlapBySortingOrderAndGroups) {
   AddSprite("disc", library.World("disc.svg", {0.55f, 0.55f}), {0.05f, 0.0f, 0}, 1);
   GameObject* group = scene.Add("group", {0.3f, -0.25f, 0});
   group->AddComponent<SortingGroup>()->sortingOrder = 0;
-  SpriteRenderer* g = AddSprite("green", library.World("square.svg", {0.5f, 0.5f}, green), {0.3f, -0.25f, 0}, 99,
-                                &group->transform());
+  SpriteRenderer* g =
+      AddSprite("green", library.World("square.svg", {0.5f, 0.5f}, green), {0.3f, -0.25f, 0}, 99, &group->transform());
   g->gameObject().transform().SetLocalEulerAngles({0, 0, 20});
   const auto rgba = Shoot();
   EXPECT_TRUE(render_test::MatchesReference(rgba, scene.size, "sprites_sorted"));

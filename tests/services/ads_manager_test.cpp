@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/managers/ads_manager.h"
 #include "fake_publisher.h"
+#include "game/managers/ads_manager.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/desktop_haptics.h"
 #include "platform/desktop_store_review.h"
@@ -20,8 +20,10 @@ struct AdsManagerTest : ::testing::Test {
     auto fake = std::make_unique<FakePublisher>();
     sdk = fake.get();
     services = std::make_unique<platform::PlatformServices>(
-        std::move(fake), std::make_unique<platform::DesktopAnalyticsClient>(store->Database(), std::vector<std::string>{}),
-        std::make_unique<platform::DesktopHaptics>(), std::make_unique<platform::DesktopStoreReview>(platform::ReviewFault::None, true));
+        std::move(fake),
+        std::make_unique<platform::DesktopAnalyticsClient>(store->Database(), std::vector<std::string>{}),
+        std::make_unique<platform::DesktopHaptics>(),
+        std::make_unique<platform::DesktopStoreReview>(platform::ReviewFault::None, true));
     platform::PlatformServices::Install(*services);
     ads = world.CreateObject("Ads")->AddComponent<AdsManager>();
   }

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "game/managers/ab_test_manager.h"
 #include "game/launch/splash_screen.h"
+#include "game/managers/ab_test_manager.h"
 #include "game/seam/scene_names.h"
 #include "platform/desktop_analytics_client.h"
 #include "services_fixture.h"
@@ -41,8 +41,7 @@ TEST_P(SplashTest, OpensTheGameOnceBothTheMinimumTimeAndReadinessHavePassed) {
   EXPECT_LE(openedAt, c.expectOpenAt + 3 / 60.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MinimumTwoSeconds, SplashTest,
-                         ::testing::Values(SplashCase{0.5, 2.0}, SplashCase{5.0, 5.0}));
+INSTANTIATE_TEST_SUITE_P(MinimumTwoSeconds, SplashTest, ::testing::Values(SplashCase{0.5, 2.0}, SplashCase{5.0, 5.0}));
 
 struct NeverReadyTest : ServicesFixture {
   NeverReadyTest() : ServicesFixture(Options()) {}
@@ -101,10 +100,10 @@ TEST_F(VariantSwitch, LabelsTheEventsAfterIt) {
   EXPECT_EQ(services->desktopAnalytics()->CustomDimension01(), "HALF_BREEDS_1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ABTestTest,
-    ::testing::Values(VariantCase{{}, 0, "CONTROL"}, VariantCase{{{"HalfBreedsABTest", 2}}, 2, "HALF_BREEDS_2"},
-                      VariantCase{{{"HalfBreedsABTest", 1}}, 1, "HALF_BREEDS_1"},
-                      VariantCase{{{"HalfBreedsABTest", 7}}, 7, "dimension=OTHER"}));
+INSTANTIATE_TEST_SUITE_P(Variants, ABTestTest,
+                         ::testing::Values(VariantCase{{}, 0, "CONTROL"},
+                                           VariantCase{{{"HalfBreedsABTest", 2}}, 2, "HALF_BREEDS_2"},
+                                           VariantCase{{{"HalfBreedsABTest", 1}}, 1, "HALF_BREEDS_1"},
+                                           VariantCase{{{"HalfBreedsABTest", 7}}, 7, "dimension=OTHER"}));
 
 }  // namespace

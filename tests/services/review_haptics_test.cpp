@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/desktop_haptics.h"
-#include "platform/desktop_store_review.h"
 #include "game/managers/review.h"
 #include "game/managers/vibration_manager.h"
+#include "platform/desktop_haptics.h"
+#include "platform/desktop_store_review.h"
 #include "services_fixture.h"
 
 namespace {

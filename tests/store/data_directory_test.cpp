@@ -15,12 +15,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -53,7 +57,6 @@ TEST_P(DataDirectoryTest, FollowsXdgThenHome) {
   EXPECT_EQ(engine::DefaultDataDirectory("parents"), std::filesystem::path(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, DataDirectoryTest, testing::ValuesIn(kCases),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Environments, DataDirectoryTest, testing::ValuesIn(kCases), store_test::CaseName{});
 
 }  // namespace

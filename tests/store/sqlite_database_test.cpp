@@ -88,8 +88,7 @@ TEST_P(BadSqlTest, PrepareThrowsWithSqlitesMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sql, BadSqlTest, testing::ValuesIn(kBadSql),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Sql, BadSqlTest, testing::ValuesIn(kBadSql), store_test::CaseName{});
 
 TEST_F(SqliteDatabaseTest, ExecRunsSeveralStatementsAndReportsTheFailingOne) {
   db_.Exec("CREATE TABLE t (v UNIQUE); INSERT INTO t VALUES (1); INSERT INTO t VALUES (2)");

@@ -83,7 +83,8 @@ TEST_P(SmallDiskTest, EverySaveLandsWhileTheWalGivesItsSpaceBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, SmallDiskTest,
-                         testing::Values(SmallDisk{"TwoMebibytes", 2 * kMiB, 600}, SmallDisk{"NinetySixKibibytes", 96 * 1024, 300}),
+                         testing::Values(SmallDisk{"TwoMebibytes", 2 * kMiB, 600},
+                                         SmallDisk{"NinetySixKibibytes", 96 * 1024, 300}),
                          store_test::CaseName{});
 
 TEST_F(StoreDiskTest, AFullDiskStillShowsTheProgressAndSavesOnceThereIsRoom) {
@@ -102,7 +103,8 @@ TEST_F(StoreDiskTest, AFullDiskStillShowsTheProgressAndSavesOnceThereIsRoom) {
     if (log.Count("works again") != 1) return 4;
     return 0;
   });
-  EXPECT_EQ(code, 0) << "child: 1 = progress lost, 2 = not opened on its own, 3 = first save didn't fail, 4 = no recovery";
+  EXPECT_EQ(code, 0)
+      << "child: 1 = progress lost, 2 = not opened on its own, 3 = first save didn't fail, 4 = no recovery";
   auto store = PersistentStore::Open(StoreFile());
   EXPECT_EQ(store->GetInt("show_level"), 45);
   EXPECT_EQ(store->GetInt("COINS"), 9200);

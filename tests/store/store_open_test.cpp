@@ -86,7 +86,8 @@ const UnusableCase kUnusable[] = {
      {{"level", 3}}},
     {"OtherDatabase",
      [](const fs::path& file) {
-       SqliteDatabase::Open(file).Exec("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+       SqliteDatabase::Open(file).Exec(
+           "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
      }},
     {"WrongColumns",
      [](const fs::path& file) {
@@ -126,8 +127,7 @@ TEST_P(UnusableFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreStarts) {
   EXPECT_EQ(store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-").size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, testing::ValuesIn(kUnusable),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, testing::ValuesIn(kUnusable), store_test::CaseName{});
 
 TEST_F(StoreOpenTest, TheRowsOnEitherSideOfTheDamageAreCarriedOverExactly) {
   MakeStoreWithManyRows(StoreFile());
@@ -136,7 +136,8 @@ TEST_F(StoreOpenTest, TheRowsOnEitherSideOfTheDamageAreCarriedOverExactly) {
   const std::size_t row = bytes.find("key0250" + std::string(20, 'q'));
   ASSERT_NE(row, std::string::npos);
   const std::size_t page = row / 4096 * 4096;
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page), bytes.begin() + static_cast<std::ptrdiff_t>(page + 4096), '\x55');
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(page), bytes.begin() + static_cast<std::ptrdiff_t>(page + 4096),
+            '\x55');
   store_test::WriteBytes(StoreFile(), bytes);
 
   auto store = PersistentStore::Open(StoreFile());
@@ -202,8 +203,7 @@ TEST_P(UsableFileTest, OpensInPlaceWithoutALogLine) {
   EXPECT_TRUE(store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, testing::ValuesIn(kUsable),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, testing::ValuesIn(kUsable), store_test::CaseName{});
 
 // Paths that can't hold a file for anyone, root included.
 struct UnwritableCase {
@@ -243,7 +243,6 @@ TEST_P(UnwritablePathTest, RunsInMemoryWithOneLogLine) {
   EXPECT_TRUE(store_test::NamesStartingWith(Folder(), "prefs.db.corrupt-").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest, testing::ValuesIn(kUnwritable),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Paths, UnwritablePathTest, testing::ValuesIn(kUnwritable), store_test::CaseName{});
 
 }  // namespace

@@ -99,8 +99,18 @@ const TypedReadCase kTypedReads[] = {
     {"FloatKey", [](PersistentStore& s) { s.SetFloat("k", 7.f); }, -1, 7.f, "none"},
     {"StringKey", [](PersistentStore& s) { s.SetString("k", "7"); }, -1, -1.5f, "7"},
     {"MissingKey", [](PersistentStore&) {}, -1, -1.5f, "none"},
-    {"IntReplacedByString", [](PersistentStore& s) { s.SetInt("k", 7); s.SetString("k", "x"); }, -1, -1.5f, "x"},
-    {"FloatReplacedByInt", [](PersistentStore& s) { s.SetFloat("k", 2.f); s.SetInt("k", 3); }, 3, -1.5f, "none"},
+    {"IntReplacedByString",
+     [](PersistentStore& s) {
+       s.SetInt("k", 7);
+       s.SetString("k", "x");
+     },
+     -1, -1.5f, "x"},
+    {"FloatReplacedByInt",
+     [](PersistentStore& s) {
+       s.SetFloat("k", 2.f);
+       s.SetInt("k", 3);
+     },
+     3, -1.5f, "none"},
 };
 
 class TypedReadTest : public StoreValuesTest, public testing::WithParamInterface<TypedReadCase> {};
@@ -118,8 +128,7 @@ TEST_P(TypedReadTest, AReadOfAnotherTypeGivesTheDefaultBeforeAndAfterAReopen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TypedReadTest, testing::ValuesIn(kTypedReads),
-                         store_test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Types, TypedReadTest, testing::ValuesIn(kTypedReads), store_test::CaseName{});
 
 TEST_F(StoreValuesTest, HasKeyIsTrueWhateverTheType) {
   auto store = PersistentStore::InMemory();

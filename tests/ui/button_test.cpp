@@ -16,9 +16,9 @@ namespace {
 using ui_test::CaseName;
 namespace ui = engine::ui;
 
-constexpr glm::vec2 kOn{300, 300};    // on the button
-constexpr glm::vec2 kOff{800, 1500};  // on nothing
-constexpr glm::vec2 kOther{700, 300}; // on the other button
+constexpr glm::vec2 kOn{300, 300};     // on the button
+constexpr glm::vec2 kOff{800, 1500};   // on nothing
+constexpr glm::vec2 kOther{700, 300};  // on the other button
 
 class ButtonTest : public testing::Test {
  protected:
@@ -28,9 +28,7 @@ class ButtonTest : public testing::Test {
     button->onClick.Add([this] { ++clicks; });
     other->onClick.Add([this] { ++otherClicks; });
   }
-  void TearDown() override {
-    engine::ResetProcessStatics();
-  }
+  void TearDown() override { engine::ResetProcessStatics(); }
   float Scale() const { return button->transform().localScale().x; }
   engine::Color Tint() const { return button->GetComponent<ui::Graphic>()->stateTint(); }
 
@@ -60,15 +58,15 @@ TEST_P(ButtonGesture, ClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
   EXPECT_EQ(otherClicks, c.otherClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, ButtonGesture,
-    testing::Values(GestureCase{"press_and_release_on_it", {kOn, kOn}, 1, 0},
-                    GestureCase{"small_wobble_stays_on_it", {kOn, kOn + glm::vec2(30, -20), kOn}, 1, 0},
-                    GestureCase{"released_off_it", {kOn, kOff, kOff}, 0, 0},
-                    GestureCase{"pressed_off_released_on", {kOff, kOn, kOn}, 0, 0},
-                    GestureCase{"slid_off_and_back", {kOn, kOff, kOn, kOn}, 1, 0},
-                    GestureCase{"slid_onto_another_button", {kOn, kOther, kOther}, 0, 0}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Gestures, ButtonGesture,
+                         testing::Values(GestureCase{"press_and_release_on_it", {kOn, kOn}, 1, 0},
+                                         GestureCase{
+                                             "small_wobble_stays_on_it", {kOn, kOn + glm::vec2(30, -20), kOn}, 1, 0},
+                                         GestureCase{"released_off_it", {kOn, kOff, kOff}, 0, 0},
+                                         GestureCase{"pressed_off_released_on", {kOff, kOn, kOn}, 0, 0},
+                                         GestureCase{"slid_off_and_back", {kOn, kOff, kOn, kOn}, 1, 0},
+                                         GestureCase{"slid_onto_another_button", {kOn, kOther, kOther}, 0, 0}),
+                         CaseName{});
 
 TEST_F(ButtonTest, AQuickTapInsideOneFrameClicksOnce) {
   w.Tap(kOn);

@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, RadialFill,
                          testing::Values(RadialCase{"none", 0.f, 0.f}, RadialCase{"eighth", 0.125f, 0.125f},
                                          RadialCase{"quarter", 0.25f, 0.25f}, RadialCase{"half", 0.5f, 0.5f},
                                          RadialCase{"five_eighths", 0.625f, 0.625f},
-                                         RadialCase{"three_quarters", 0.75f, 0.75f},
-                                         RadialCase{"full", 1.f, 1.f}),
+                                         RadialCase{"three_quarters", 0.75f, 0.75f}, RadialCase{"full", 1.f, 1.f}),
                          CaseName{});
 
 TEST(RadialFill, AQuarterStartsAtTheTopAndTurnsClockwiseIntoTheTopRight) {
@@ -117,8 +116,7 @@ TEST(SlicedMesh, CornersKeepTheirSizeAndTheMiddleStretches) {
 TEST(SlicedMesh, BordersWiderThanTheRectShrinkToFit) {
   // A pill shorter than its two round ends: the ends meet, nothing is drawn twice.
   const Rect pill{0, 0, 100, 168};
-  const ui::UiMesh m =
-      ui::BuildSliced(pill, kWholeTexture, {84, 0, 84, 0}, {0.35f, 0, 0.35f, 0}, true, Color::White());
+  const ui::UiMesh m = ui::BuildSliced(pill, kWholeTexture, {84, 0, 84, 0}, {0.35f, 0, 0.35f, 0}, true, Color::White());
   EXPECT_NEAR(m.Area(), 100 * 168, 1e-1f);
   EXPECT_NEAR(MaxX(m), 100, 1e-3f);
   for (const auto& v : m.vertices) EXPECT_TRUE(v.position.x == 0 || v.position.x == 50 || v.position.x == 100);
@@ -134,9 +132,8 @@ class ImageMesh : public testing::Test {
  protected:
   ui_test::UiWorld w;
   ui::Canvas& canvas = ui::CreateCanvas(w.world, "Canvas");
-  ui::Image& image = *w.Element("Image", canvas.rectTransform(), {0, 0}, {0, 0}, {100, 100})
-                          .gameObject()
-                          .AddComponent<ui::Image>();
+  ui::Image& image =
+      *w.Element("Image", canvas.rectTransform(), {0, 0}, {0, 0}, {100, 100}).gameObject().AddComponent<ui::Image>();
   // A 256 x 128 texture whose sprite is its right half, rasterised at twice
   // the reference size (2 texture pixels per canvas unit).
   std::shared_ptr<engine::Texture> texture = engine::Texture::Create(256, 128);

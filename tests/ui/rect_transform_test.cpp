@@ -30,17 +30,16 @@ TEST_P(CanvasScale, BlendsWidthAndHeightInLogSpace) {
   EXPECT_NEAR(ui::CanvasScaleFor(c.screen, ui::Canvas::kReferenceResolution, c.match), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasScale,
-    testing::Values(ScaleCase{"reference", {1080, 1920}, 0.5f, 1.f},
-                    ScaleCase{"smaller_same_shape", {720, 1280}, 0.5f, 2.f / 3.f},
-                    ScaleCase{"tall_match_width", {1080, 2400}, 0.f, 1.f},
-                    ScaleCase{"tall_match_height", {1080, 2400}, 1.f, 1.25f},
-                    ScaleCase{"tall_blend", {1080, 2400}, 0.5f, 1.118034f},
-                    // Twice as wide, half as tall: the logs cancel where an average would not.
-                    ScaleCase{"wide_short_blend", {2160, 960}, 0.5f, 1.f},
-                    ScaleCase{"match_out_of_range_clamps", {1080, 2400}, 3.f, 1.25f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
+                         testing::Values(ScaleCase{"reference", {1080, 1920}, 0.5f, 1.f},
+                                         ScaleCase{"smaller_same_shape", {720, 1280}, 0.5f, 2.f / 3.f},
+                                         ScaleCase{"tall_match_width", {1080, 2400}, 0.f, 1.f},
+                                         ScaleCase{"tall_match_height", {1080, 2400}, 1.f, 1.25f},
+                                         ScaleCase{"tall_blend", {1080, 2400}, 0.5f, 1.118034f},
+                                         // Twice as wide, half as tall: the logs cancel where an average would not.
+                                         ScaleCase{"wide_short_blend", {2160, 960}, 0.5f, 1.f},
+                                         ScaleCase{"match_out_of_range_clamps", {1080, 2400}, 3.f, 1.25f}),
+                         CaseName{});
 
 struct RectCase {
   const char* name;
@@ -81,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"full_stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
         RectCase{"bottom_bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {-100, 200}, {50, 50, 980, 200}},
         RectCase{"left_column_half_height", {0, 0.25f}, {0, 0.75f}, {0, 0.5f}, {10, 0}, {300, 0}, {10, 480, 300, 960}},
-        RectCase{"pivot_off_centre_stretch", {0, 0}, {1, 1}, {0.25f, 1}, {-40, 20}, {-200, -100},
-                 {10, 120, 880, 1820}}),
+        RectCase{
+            "pivot_off_centre_stretch", {0, 0}, {1, 1}, {0.25f, 1}, {-40, 20}, {-200, -100}, {10, 120, 880, 1820}}),
     CaseName{});
 
 class RectTransformTest : public testing::Test {

@@ -37,9 +37,7 @@ class TextLayout : public testing::Test {
  protected:
   ui_test::UiWorld w{720, 1280};  // two thirds of the reference: 2/3 pixel per canvas unit
   ui::RectTransform& root = ui::CreateCanvas(w.world, "C").rectTransform();
-  ui::Text& label = *w.Element("Label", root, {0.5f, 0.5f}, {0, 0}, {400, 100})
-                         .gameObject()
-                         .AddComponent<ui::Text>();
+  ui::Text& label = *w.Element("Label", root, {0.5f, 0.5f}, {0, 0}, {400, 100}).gameObject().AddComponent<ui::Text>();
 };
 
 TEST_F(TextLayout, BestFitShrinksALongLabelToItsRectInCanvasUnits) {
@@ -49,7 +47,7 @@ TEST_F(TextLayout, BestFitShrinksALongLabelToItsRectInCanvasUnits) {
   label.minFontSize = 30;
   const float ppu = 2.f / 3.f;
   EXPECT_EQ(label.ResolveFontSize(FakeMeasure, ppu, {400, 100}), 80);  // 320 wide fits
-  label.text = "CONTINUE NOW";                                          // 6 em wide
+  label.text = "CONTINUE NOW";                                         // 6 em wide
   EXPECT_EQ(label.ResolveFontSize(FakeMeasure, ppu, {400, 100}), 66);
   label.outlineWidth = 8;  // the outline needs room on both sides
   EXPECT_EQ(label.ResolveFontSize(FakeMeasure, ppu, {400, 100}), 64);

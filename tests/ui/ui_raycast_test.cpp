@@ -60,94 +60,94 @@ TEST_P(HitOrder, OnlyTheTopmostTargetGetsTheClick) {
 // "Bottom" is always made first so that creation order alone would pick it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitOrder,
-    testing::Values(
-        OrderCase{"later_sibling_on_top",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root);
-                  },
-                  "Top"},
-        OrderCase{"child_over_parent",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    auto& parent = s.Button("Bottom", root);
-                    s.Button("Top", *parent.GetComponent<ui::RectTransform>(), {100, 100}, {50, 50});
-                  },
-                  "Top"},
-        OrderCase{"later_sibling_over_earlier_siblings_children",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    auto& first = s.Button("First", root);
-                    s.Button("FirstChild", *first.GetComponent<ui::RectTransform>(), {100, 100});
-                    s.Button("Top", root);
-                  },
-                  "Top"},
-        OrderCase{"higher_sort_order_canvas",
-                  [](Scene& s) {
-                    s.Button("Top", s.Canvas("High", 5).rectTransform());
-                    s.Button("Bottom", s.Canvas("Low", 0).rectTransform());
-                  },
-                  "Top"},
-        OrderCase{"equal_order_later_canvas",
-                  [](Scene& s) {
-                    s.Button("Bottom", s.Canvas("Early", 0).rectTransform());
-                    s.Button("Top", s.Canvas("Late", 0).rectTransform());
-                  },
-                  "Top"},
-        OrderCase{"group_not_blocking_lets_through",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root).gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
-                  },
-                  "Bottom"},
-        OrderCase{"group_not_blocking_covers_the_subtree",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    auto& popup = ui::CreateElement("Popup", root);
-                    popup.Stretch();
-                    popup.gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
-                    s.Button("InPopup", popup);
-                  },
-                  "Bottom"},
-        OrderCase{"raycast_target_off",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root).GetComponent<ui::Image>()->raycastTarget = false;
-                  },
-                  "Bottom"},
-        OrderCase{"inactive_object",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root).gameObject().SetActive(false);
-                  },
-                  "Bottom"},
-        OrderCase{"disabled_image",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root).GetComponent<ui::Image>()->SetEnabled(false);
-                  },
-                  "Bottom"},
-        OrderCase{"disabled_canvas",
-                  [](Scene& s) {
-                    s.Button("Bottom", s.Canvas("Low", 0).rectTransform());
-                    auto& high = s.Canvas("High", 9);
-                    s.Button("Top", high.rectTransform());
-                    high.SetEnabled(false);
-                  },
-                  "Bottom"},
-        OrderCase{"clear_image_still_blocks",
-                  [](Scene& s) {
-                    auto& root = s.Canvas("C", 0).rectTransform();
-                    s.Button("Bottom", root);
-                    s.Button("Top", root).GetComponent<ui::Image>()->color = engine::Color::Clear();
-                  },
-                  "Top"}),
+    testing::Values(OrderCase{"later_sibling_on_top",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root);
+                              },
+                              "Top"},
+                    OrderCase{"child_over_parent",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                auto& parent = s.Button("Bottom", root);
+                                s.Button("Top", *parent.GetComponent<ui::RectTransform>(), {100, 100}, {50, 50});
+                              },
+                              "Top"},
+                    OrderCase{"later_sibling_over_earlier_siblings_children",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                auto& first = s.Button("First", root);
+                                s.Button("FirstChild", *first.GetComponent<ui::RectTransform>(), {100, 100});
+                                s.Button("Top", root);
+                              },
+                              "Top"},
+                    OrderCase{"higher_sort_order_canvas",
+                              [](Scene& s) {
+                                s.Button("Top", s.Canvas("High", 5).rectTransform());
+                                s.Button("Bottom", s.Canvas("Low", 0).rectTransform());
+                              },
+                              "Top"},
+                    OrderCase{"equal_order_later_canvas",
+                              [](Scene& s) {
+                                s.Button("Bottom", s.Canvas("Early", 0).rectTransform());
+                                s.Button("Top", s.Canvas("Late", 0).rectTransform());
+                              },
+                              "Top"},
+                    OrderCase{"group_not_blocking_lets_through",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root).gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts =
+                                    false;
+                              },
+                              "Bottom"},
+                    OrderCase{"group_not_blocking_covers_the_subtree",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                auto& popup = ui::CreateElement("Popup", root);
+                                popup.Stretch();
+                                popup.gameObject().AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+                                s.Button("InPopup", popup);
+                              },
+                              "Bottom"},
+                    OrderCase{"raycast_target_off",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root).GetComponent<ui::Image>()->raycastTarget = false;
+                              },
+                              "Bottom"},
+                    OrderCase{"inactive_object",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root).gameObject().SetActive(false);
+                              },
+                              "Bottom"},
+                    OrderCase{"disabled_image",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root).GetComponent<ui::Image>()->SetEnabled(false);
+                              },
+                              "Bottom"},
+                    OrderCase{"disabled_canvas",
+                              [](Scene& s) {
+                                s.Button("Bottom", s.Canvas("Low", 0).rectTransform());
+                                auto& high = s.Canvas("High", 9);
+                                s.Button("Top", high.rectTransform());
+                                high.SetEnabled(false);
+                              },
+                              "Bottom"},
+                    OrderCase{"clear_image_still_blocks",
+                              [](Scene& s) {
+                                auto& root = s.Canvas("C", 0).rectTransform();
+                                s.Button("Bottom", root);
+                                s.Button("Top", root).GetComponent<ui::Image>()->color = engine::Color::Clear();
+                              },
+                              "Top"}),
     CaseName{});
 
 TEST(PointerTargets, APressOnAButtonsIconClicksTheButton) {

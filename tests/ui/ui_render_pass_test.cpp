@@ -100,7 +100,7 @@ TEST_F(UiRenderPassTest, UnturnedElementsLandOnWholePixelsUnlessTheCanvasSaysNot
   turned.transform().SetLocalEulerAngles({0, 0, 30});
   Build();
   auto v = list.VerticesOf(list.items()[0]);
-  EXPECT_EQ(v[0].position, glm::vec2(75, 76));  // 75.2, 75.6
+  EXPECT_EQ(v[0].position, glm::vec2(75, 76));    // 75.2, 75.6
   EXPECT_EQ(v[2].position, glm::vec2(125, 126));  // 125.4, 125.6
   const float turnedX = list.VerticesOf(list.items()[1])[0].position.x;
   EXPECT_NE(turnedX, std::round(turnedX));

@@ -22,7 +22,7 @@ TEST_F(UiTweens, AnchorPosSlidesFromWhereTheElementIsWhenItStarts) {
   auto tween = engine::Tweens::AnchorPos(panel, {0, 0}, 0.5f);
   tween->SetEase(engine::Ease::Linear)->SetDelay(0.1f);
   panel.anchoredPosition = {100, -1000};  // moved before the tween begins
-  w.Idle(7, 0.1);  // 0.1 of delay, then 0.5 of travel (and a frame to spare)
+  w.Idle(7, 0.1);                         // 0.1 of delay, then 0.5 of travel (and a frame to spare)
   EXPECT_EQ(panel.anchoredPosition, glm::vec2(0, 0));
   EXPECT_TRUE(tween->IsComplete());
 

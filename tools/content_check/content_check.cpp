@@ -54,7 +54,8 @@ int CheckMazeMaps(const fs::path& contentDir, std::ostream& report) {
   int problems = 0;
   std::error_code ec;
   std::vector<fs::path> maps;
-  for (auto it = fs::directory_iterator(contentDir / "levels" / "maze", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+  for (auto it = fs::directory_iterator(contentDir / "levels" / "maze", ec); !ec && it != fs::directory_iterator();
+       it.increment(ec))
     if (it->is_regular_file() && it->path().extension() == ".txt") maps.push_back(it->path());
   std::sort(maps.begin(), maps.end());
   for (const fs::path& file : maps) {
@@ -83,7 +84,8 @@ int CheckContent(const fs::path& contentDir, std::ostream& report, const std::ve
     return 1;
   }
   std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+  for (auto it = fs::recursive_directory_iterator(art, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
     if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
@@ -107,6 +109,7 @@ int CheckContent(const fs::path& contentDir, std::ostream& report, const std::ve
     }
   }
   problems += CheckMazeMaps(contentDir, report);
-  report << "content check: " << drawings << " drawings, " << problems << (problems == 1 ? " problem\n" : " problems\n");
+  report << "content check: " << drawings << " drawings, " << problems
+         << (problems == 1 ? " problem\n" : " problems\n");
   return problems == 0 ? 0 : 1;
 }

@@ -101,7 +101,8 @@ void CheckGradients(const std::string& svg, std::vector<std::string>& problems) 
   std::size_t end = 0;
   for (const Tag& tag : Tags(svg, end)) {
     if (tag.closing || (tag.name != "linearGradient" && tag.name != "radialGradient")) continue;
-    if (engine::FindTagAttribute(tag.text, "gradientUnits") == std::optional<std::string_view>("userSpaceOnUse")) continue;
+    if (engine::FindTagAttribute(tag.text, "gradientUnits") == std::optional<std::string_view>("userSpaceOnUse"))
+      continue;
     for (const char* a : tag.name == "linearGradient" ? linear : radial) {
       if (IsPercentOrMissing(tag.text, a)) continue;
       const auto id = engine::FindTagAttribute(tag.text, "id");
@@ -150,7 +151,8 @@ std::vector<std::string> FindSvgProblems(std::string_view text) {
   };
   const std::string collapsed = CollapseSpaces(svg);
   for (const Unsupported& u : kUnsupported)
-    if (std::regex_search(collapsed, std::regex(u.pattern))) problems.push_back(std::string("uses ") + u.what + ", which the rasteriser ignores");
+    if (std::regex_search(collapsed, std::regex(u.pattern)))
+      problems.push_back(std::string("uses ") + u.what + ", which the rasteriser ignores");
   CheckGradients(svg, problems);
   return problems;
 }

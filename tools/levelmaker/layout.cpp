@@ -16,8 +16,8 @@ using faces::FaceRole;
 using faces::Person;
 using Json = nlohmann::json;
 
-constexpr std::string_view kTraits[] = {"Mouth", "Eyebrows", "Freckles", "Accessory", "Eyes",    "EyeColor",
-                                        "Hair",  "HairColor", "Moustache", "Head",     "Skin"};
+constexpr std::string_view kTraits[] = {"Mouth", "Eyebrows",  "Freckles",  "Accessory", "Eyes", "EyeColor",
+                                        "Hair",  "HairColor", "Moustache", "Head",      "Skin"};
 
 class LayoutReader {
  public:
@@ -44,10 +44,14 @@ class LayoutReader {
     LayoutFace face;
     face.id = engine::RequireString(json, "id", file_, where);
     const std::string tag = engine::RequireString(json, "tag", file_, where);
-    if (tag == "PERSON") face.role = FaceRole::Person;
-    else if (tag == "ANSWER") face.role = FaceRole::Answer;
-    else if (tag == "RESULT") face.role = FaceRole::Result;
-    else throw engine::ContentError(file_, where + ".tag", fmt::format("'{}' is not PERSON, ANSWER or RESULT", tag));
+    if (tag == "PERSON")
+      face.role = FaceRole::Person;
+    else if (tag == "ANSWER")
+      face.role = FaceRole::Answer;
+    else if (tag == "RESULT")
+      face.role = FaceRole::Result;
+    else
+      throw engine::ContentError(file_, where + ".tag", fmt::format("'{}' is not PERSON, ANSWER or RESULT", tag));
     face.layer = engine::RequireInt(json, "layer", file_, where);
     face.position = Position(json, "position", where);
     if (json.contains("gender")) face.gender = Enum<Person::Gender>(json, "gender", where);
@@ -67,7 +71,8 @@ class LayoutReader {
     if (!change.is_array() || change.empty())
       throw engine::ContentError(file_, where + ".change", "must list the traits to draw again");
     for (const auto& name : change) {
-      const auto it = std::find(std::begin(kTraits), std::end(kTraits), name.is_string() ? name.get<std::string>() : "");
+      const auto it =
+          std::find(std::begin(kTraits), std::end(kTraits), name.is_string() ? name.get<std::string>() : "");
       if (it == std::end(kTraits))
         throw engine::ContentError(file_, where + ".change",
                                    fmt::format("{} is not one of {}", name.dump(), fmt::join(kTraits, ", ")));
@@ -102,7 +107,8 @@ class LayoutReader {
     const LayoutFace& face = layout.faces[i];
     const std::string where = fmt::format("faces[{}]", i);
     if (face.final && face.layer != finalLayer)
-      throw engine::ContentError(file_, where + ".layer", fmt::format("the Final slot belongs in row layer {}", finalLayer));
+      throw engine::ContentError(file_, where + ".layer",
+                                 fmt::format("the Final slot belongs in row layer {}", finalLayer));
     if (face.role == FaceRole::Person && face.layer == 0 && face.gender)
       throw engine::ContentError(file_, where + ".gender", "row-one genders come from numberFemale and numberMale");
     if (face.role == FaceRole::Person && face.layer > 0 && (face.layer >= finalLayer || !face.gender))
@@ -133,7 +139,8 @@ class LayoutReader {
       return f.role == FaceRole::Person && f.layer == 1 && f.gender != middle->gender;
     });
     if (!partner)
-      throw engine::ContentError(file_, "faces", "the middle row needs a partner of the other gender than the middle slot");
+      throw engine::ContentError(file_, "faces",
+                                 "the middle row needs a partner of the other gender than the middle slot");
   }
 
   template <typename E>
@@ -161,7 +168,8 @@ class LayoutReader {
   glm::vec2 Position(const Json& json, std::string_view key, const std::string& where) {
     const Json& p = engine::RequireField(json, key, file_, where);
     if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-      throw engine::ContentError(file_, where.empty() ? std::string(key) : where + "." + std::string(key), "must be [x, y]");
+      throw engine::ContentError(file_, where.empty() ? std::string(key) : where + "." + std::string(key),
+                                 "must be [x, y]");
     return {p[0].get<float>(), p[1].get<float>()};
   }
 
@@ -171,7 +179,8 @@ class LayoutReader {
 }  // namespace
 
 bool Layout::threeRows() const {
-  return std::any_of(faces.begin(), faces.end(), [](const LayoutFace& f) { return f.role == FaceRole::Result && !f.final; });
+  return std::any_of(faces.begin(), faces.end(),
+                     [](const LayoutFace& f) { return f.role == FaceRole::Result && !f.final; });
 }
 
 Layout ReadLayout(const std::filesystem::path& file) { return LayoutFromJson(engine::LoadJsonFile(file), file); }

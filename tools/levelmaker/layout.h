@@ -32,7 +32,7 @@ struct LayoutFace {
   glm::vec2 position{0};
   std::optional<faces::Person::Gender> gender;  // row-two partners and the middle slot
   bool final = false;
-  std::vector<faces::RacesData::Races> races;   // fixed overlays of a decoy candidate
+  std::vector<faces::RacesData::Races> races;  // fixed overlays of a decoy candidate
   std::optional<LookAlike> lookAlike;
 };
 

@@ -110,10 +110,12 @@ class Pipeline {
       LevelFace& face = level_.faces[i];
       const int source = SourceOf(like->of);
       if (source < 0 || source == static_cast<int>(i) || IsRight(i))
-        throw UnfairLayout(fmt::format("{}: face '{}' cannot be a look-alike of '{}'", layout_.name, face.id, like->of));
+        throw UnfairLayout(
+            fmt::format("{}: face '{}' cannot be a look-alike of '{}'", layout_.name, face.id, like->of));
       const Person& original = level_.faces[static_cast<std::size_t>(source)].person;
       if (original.gender != face.person.gender)
-        throw UnfairLayout(fmt::format("{}: face '{}' is not of the same gender as '{}'", layout_.name, face.id, like->of));
+        throw UnfairLayout(
+            fmt::format("{}: face '{}' is not of the same gender as '{}'", layout_.name, face.id, like->of));
       face.person = original;
       for (Trait trait : like->change) RedrawTrait(face.person, trait, catalogue_);
     }
@@ -133,7 +135,8 @@ class Pipeline {
       for (std::size_t i = 0; i < level_.faces.size(); ++i)
         if (level_.faces[i].role == FaceRole::Person && level_.faces[i].layer == layer) row.push_back(i);
       std::vector<std::pair<std::uint32_t, glm::vec2>> places;
-      for (std::size_t i : row) places.emplace_back(static_cast<std::uint32_t>(shuffler() >> 1), level_.faces[i].position);
+      for (std::size_t i : row)
+        places.emplace_back(static_cast<std::uint32_t>(shuffler() >> 1), level_.faces[i].position);
       std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
       for (std::size_t k = 0; k < row.size(); ++k) level_.faces[row[k]].position = places[k].second;
     }

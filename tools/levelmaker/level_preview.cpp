@@ -17,7 +17,9 @@ namespace {
 class Canvas {
  public:
   Canvas(int width, float faceSize)
-      : image_(width, width * 16 / 9), pixelsPerUnit_(static_cast<float>(image_.height) / 10.f), facePixels_(static_cast<int>(faceSize * pixelsPerUnit_)) {
+      : image_(width, width * 16 / 9),
+        pixelsPerUnit_(static_cast<float>(image_.height) / 10.f),
+        facePixels_(static_cast<int>(faceSize * pixelsPerUnit_)) {
     for (int y = 0; y < image_.height; ++y)
       for (int x = 0; x < image_.width; ++x) {
         std::uint8_t* p = image_.at(x, y);
@@ -49,7 +51,9 @@ class Canvas {
       }
   }
 
-  bool Save(const std::filesystem::path& file) const { return engine::SaveRgbaPng(file, image_.pixels, image_.width, image_.height); }
+  bool Save(const std::filesystem::path& file) const {
+    return engine::SaveRgbaPng(file, image_.pixels, image_.width, image_.height);
+  }
 
  private:
   glm::vec2 ToPixels(glm::vec2 world) const {
@@ -61,10 +65,12 @@ class Canvas {
   int facePixels_;
 };
 
-void DrawPerson(Canvas& canvas, const faces::FaceCatalogue& catalogue, const faces::LevelFace& face, const faces::Person& person) {
+void DrawPerson(Canvas& canvas, const faces::FaceCatalogue& catalogue, const faces::LevelFace& face,
+                const faces::Person& person) {
   std::array<int, faces::Person::kSlotCount> order;
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [](int a, int b) { return faces::SlotSortingOrder(a) < faces::SlotSortingOrder(b); });
+  std::sort(order.begin(), order.end(),
+            [](int a, int b) { return faces::SlotSortingOrder(a) < faces::SlotSortingOrder(b); });
   for (int slot : order) canvas.Draw(person.bodyParts[static_cast<std::size_t>(slot)], face.position);
   const auto skin = catalogue.resources.faces.RaceOf(person.bodyParts[faces::kSlotFace]);
   for (auto race : face.races)
@@ -88,11 +94,14 @@ bool PreviewLevel(const std::filesystem::path& contentDir, const std::filesystem
   const auto level = faces::ReadFamilyLevel(levelFile, catalogue);
 
   const auto mystery = library.Ui("art/faces/mystery_face.svg", glm::vec2(static_cast<float>(canvas.facePixels())));
-  if (level.equals) canvas.Draw(library.Ui("art/faces/equals.svg", glm::vec2(canvas.facePixels() * 0.4f)), *level.equals);
+  if (level.equals)
+    canvas.Draw(library.Ui("art/faces/equals.svg", glm::vec2(canvas.facePixels() * 0.4f)), *level.equals);
   const auto& right = level.Answer().rightParents;
   for (const auto& face : level.faces) {
-    if (face.role == faces::FaceRole::Result) canvas.Draw(mystery, face.position);
-    else DrawPerson(canvas, catalogue, face, face.person);
+    if (face.role == faces::FaceRole::Result)
+      canvas.Draw(mystery, face.position);
+    else
+      DrawPerson(canvas, catalogue, face, face.person);
     if (std::find(right.begin(), right.end(), face.id) != right.end())
       canvas.Bar(face.position, engine::Color::Hex(0x2fb54a));
   }

@@ -11,9 +11,9 @@
 namespace levelmaker {
 namespace {
 
+using engine::SpritePtr;
 using faces::Person;
 using faces::SpriteList;
-using engine::SpritePtr;
 
 class Redrawer {
  public:
@@ -24,7 +24,8 @@ class Redrawer {
     switch (trait) {
       case Trait::Mouth: return Replace("Mouth", MouthsFor(person_.gender));
       case Trait::Eyebrows: return Replace("Eyebrows", res_.eyebrows.eyebrows);
-      case Trait::Freckles: return Replace("Freckles", WithEmpty(res_.freckles.freckles, res_.freckles.emptyFreckleSprite));
+      case Trait::Freckles:
+        return Replace("Freckles", WithEmpty(res_.freckles.freckles, res_.freckles.emptyFreckleSprite));
       case Trait::Accessory:
         return Replace("Accesories", WithEmpty(res_.accesories.accessories, res_.accesories.emptyAccessorySprite));
       case Trait::Eyes: return Replace("Eyes", EyesOf(EyeColour()));
@@ -45,7 +46,8 @@ class Redrawer {
   // Any entry but the current one, uniformly.
   static SpritePtr OtherThan(const SpriteList& list, const SpritePtr& current, const char* what) {
     SpriteList others;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(others), [&](const SpritePtr& s) { return s != current; });
+    std::copy_if(list.begin(), list.end(), std::back_inserter(others),
+                 [&](const SpritePtr& s) { return s != current; });
     if (others.empty()) throw std::invalid_argument(fmt::format("there is no other {} to draw", what));
     return others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   }
@@ -123,7 +125,8 @@ class Redrawer {
 
   void PutHair(const SpriteList& pieces) {
     const auto& slots = genes_.GetBodyPartsIndex("Hair");
-    for (std::size_t i = 0; i < slots.size(); ++i) person_.bodyParts.at(static_cast<std::size_t>(slots[i])) = pieces.at(i);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      person_.bodyParts.at(static_cast<std::size_t>(slots[i])) = pieces.at(i);
   }
 
   void NewHairstyle() {
@@ -178,7 +181,8 @@ class Redrawer {
     for (std::size_t i = 0; i < 3; ++i)
       if (lists[i]->size() > 1) changeable.push_back(i);
     if (changeable.empty()) throw std::invalid_argument("there is no other head piece to draw");
-    const std::size_t piece = changeable[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(changeable.size())))];
+    const std::size_t piece =
+        changeable[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(changeable.size())))];
     SpritePtr& slot = SlotOf("Head", piece);
     slot = OtherThan(*lists[piece], slot, "head piece");
   }

@@ -42,14 +42,22 @@ bool Parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "-o" && hasValue) options.output = argv[++i];
-    else if (arg == "--seed" && hasValue) options.seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
-    else if (arg == "--tries" && hasValue) options.tries = std::stoi(argv[++i]);
-    else if (arg == "--size" && hasValue) options.size = std::stoi(argv[++i]);
-    else if (arg == "--content" && hasValue) options.content = argv[++i];
-    else if (arg == "--preview") options.preview = true;
-    else if (!arg.empty() && arg[0] != '-' && options.input.empty()) options.input = arg;
-    else return false;
+    if (arg == "-o" && hasValue)
+      options.output = argv[++i];
+    else if (arg == "--seed" && hasValue)
+      options.seed = static_cast<std::uint32_t>(std::stoul(argv[++i]));
+    else if (arg == "--tries" && hasValue)
+      options.tries = std::stoi(argv[++i]);
+    else if (arg == "--size" && hasValue)
+      options.size = std::stoi(argv[++i]);
+    else if (arg == "--content" && hasValue)
+      options.content = argv[++i];
+    else if (arg == "--preview")
+      options.preview = true;
+    else if (!arg.empty() && arg[0] != '-' && options.input.empty())
+      options.input = arg;
+    else
+      return false;
   }
   return !options.input.empty() && !options.output.empty() && options.tries > 0;
 }
@@ -72,7 +80,8 @@ int main(int argc, char** argv) {
   Options options;
   try {
     if (!Parse(argc, argv, options)) return Usage();
-    if (options.preview) return levelmaker::PreviewLevel(options.content, options.input, options.output, options.size) ? 0 : 1;
+    if (options.preview)
+      return levelmaker::PreviewLevel(options.content, options.input, options.output, options.size) ? 0 : 1;
     return Make(options);
   } catch (const std::exception& e) {
     std::cerr << "parents-levelmaker: " << e.what() << "\n";

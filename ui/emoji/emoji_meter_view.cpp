@@ -66,8 +66,8 @@ engine::GameObject& AddTierBanner(ui::RectTransform& meter) {
   pill.rectTransform().SetAnchor({0.5f, 1});
   pill.rectTransform().anchoredPosition = {0, -30};
   pill.raycastTarget = false;
-  ui::Text& label = kit::Label(pill.rectTransform(), "NEW TIER!", engine::FontFace::Numbers, 56,
-                               engine::Color::White(), 7, kit::Colors(kit::Tone::Gold).textOutline);
+  ui::Text& label = kit::Label(pill.rectTransform(), "NEW TIER!", engine::FontFace::Numbers, 56, engine::Color::White(),
+                               7, kit::Colors(kit::Tone::Gold).textOutline);
   label.rectTransform().anchoredPosition = {0, 6};
   label.shadow = true;
   ui::TweenAnimation& pop = kit::PopIn(pill.rectTransform(), 0.4f);

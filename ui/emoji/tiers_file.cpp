@@ -103,9 +103,7 @@ TiersLoad Guarded(const std::filesystem::path& file, const std::function<json()>
 }  // namespace
 
 TiersLoad ParseTiers(std::string_view text, const std::string& fileName) {
-  return Guarded(fileName, [&] {
-    return engine::ParseJsonText(text, fileName);
-  });
+  return Guarded(fileName, [&] { return engine::ParseJsonText(text, fileName); });
 }
 
 TiersLoad LoadTiersFile(const std::filesystem::path& file) {

@@ -115,7 +115,7 @@ ui::Image& Dim(ui::RectTransform& parent, float opacity) {
   rect.Stretch(kBleed, kBleed, kBleed, kBleed);
   auto* image = rect.gameObject().AddComponent<ui::Image>();
   image->color = Color{0.10f, 0.06f, 0.20f, opacity};  // a deep ink, never plain black
-  image->raycastTarget = true;                          // the game behind takes no presses
+  image->raycastTarget = true;                         // the game behind takes no presses
   return *image;
 }
 

@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/tween_animation.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/seam/scene_names.h"
 #include "game/managers/ads_manager.h"
+#include "game/seam/scene_names.h"
 #include "ui/popups/popup_frame.h"
 
 namespace ui = engine::ui;

@@ -30,9 +30,8 @@ T& BuildMessagePopup(ui::RectTransform& parent, std::string name, std::string_vi
 }  // namespace
 
 InterstitialPopup& BuildInterstitialPopup(ui::RectTransform& parent) {
-  return BuildMessagePopup<InterstitialPopup>(parent, "InterstitialPopup", "Advert", kit::Tone::Orange,
-                                              "icon_play.svg", "A short advert plays here\nbetween levels.",
-                                              "Continue");
+  return BuildMessagePopup<InterstitialPopup>(parent, "InterstitialPopup", "Advert", kit::Tone::Orange, "icon_play.svg",
+                                              "A short advert plays here\nbetween levels.", "Continue");
 }
 
 AlertPopup& BuildAlertPopup(ui::RectTransform& parent) {

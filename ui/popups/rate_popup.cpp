@@ -19,7 +19,8 @@ RatePopup& BuildRatePopup(ui::RectTransform& parent) {
     const int fromMiddle = i < 2 ? 2 - i : i - 2;
     const float size = 132.f - 14.f * static_cast<float>(fromMiddle);
     ui::Image& star = kit::Image(stars, "star.svg", {size, size});
-    star.rectTransform().anchoredPosition = {-264.f + 132.f * static_cast<float>(i), 22.f - 14.f * static_cast<float>(fromMiddle * fromMiddle)};
+    star.rectTransform().anchoredPosition = {-264.f + 132.f * static_cast<float>(i),
+                                             22.f - 14.f * static_cast<float>(fromMiddle * fromMiddle)};
     frame.tweens.push_back(&kit::PopIn(star.rectTransform(), 0.3f, 0.12f + 0.06f * static_cast<float>(i)));
   }
 

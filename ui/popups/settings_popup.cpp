@@ -5,9 +5,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "platform/platform_services.h"
 #include "game/managers/settings_switches.h"
 #include "game/managers/vibration_manager.h"
+#include "platform/platform_services.h"
 #include "ui/framework/window_manager.h"
 #include "ui/popups/popup_frame.h"
 
@@ -67,7 +67,7 @@ bool SettingsPopup::ShowDataSettings() const {
 
 namespace {
 struct SwitchRowArt {
-  const char* name;   // "Vibration", also the row's and switch's object names
+  const char* name;  // "Vibration", also the row's and switch's object names
   const char* iconOn;
   const char* iconOff;
   float y;

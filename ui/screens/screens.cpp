@@ -66,9 +66,7 @@ void InGameScreen::SetupWidgets(int currentWidget, int totalWidgets) {
 
 void InGameScreen::SkipLevel() {
   if (AdsManager* ads = AdsManager::Instance())
-    ads->ShowRewardedVideo("Skip_RV", [](const platform::RewardPlacement&) {
-      LevelResult::ReportWin();
-    });
+    ads->ShowRewardedVideo("Skip_RV", [](const platform::RewardPlacement&) { LevelResult::ReportWin(); });
 }
 
 // ---- fail ------------------------------------------------------------------

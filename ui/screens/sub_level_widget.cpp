@@ -20,9 +20,7 @@ void SubLevelWidget::Setup(LevelWidgetState state) {
   if (sprite) sprite->color = tint;
 }
 
-void MultiLevelUI::Awake() {
-  gameObject().SetActive(false);
-}
+void MultiLevelUI::Awake() { gameObject().SetActive(false); }
 
 glm::vec2 MultiLevelUI::GetSize(engine::GameObject& tile) {
   auto* renderer = tile.GetComponent<engine::SpriteRenderer>();
@@ -39,7 +37,8 @@ void MultiLevelUI::SpawnUI(int n) {
   world().DestroyImmediate(probe);
   for (int i = 0; i < n; ++i) {
     engine::GameObject* copy = world().Instantiate(circle, &transform());
-    const float x = 1.25f * w * static_cast<float>(i) - (w * static_cast<float>(n) + 0.25f * w * static_cast<float>(n - 1) - w) / 2;
+    const float x =
+        1.25f * w * static_cast<float>(i) - (w * static_cast<float>(n) + 0.25f * w * static_cast<float>(n - 1) - w) / 2;
     copy->transform().SetLocalPosition({x, 0, 0});
     if (auto* label = copy->GetComponentInChildren<engine::TextLabel>(true)) label->text = std::to_string(i + 1);
     if (i + 1 == n)

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/core/guard.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guard.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/detail/box2d_bridge.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -170,8 +170,10 @@ void ContactTracker::Deliver(const Event& event) {
   for (const bool selfIsA : {true, false}) {
     const ContactParty& self = selfIsA ? event.a : event.b;
     const ContactParty& other = selfIsA ? event.b : event.a;
-    if (event.trigger) SendTrigger(event.phase, self, *other.collider);
-    else SendCollision(event.phase, self, CollisionFor(self, other, event.snapshot, selfIsA));
+    if (event.trigger)
+      SendTrigger(event.phase, self, *other.collider);
+    else
+      SendCollision(event.phase, self, CollisionFor(self, other, event.snapshot, selfIsA));
   }
 }
 

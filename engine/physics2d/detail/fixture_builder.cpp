@@ -14,8 +14,8 @@ namespace {
 Outline2D Weld(const Outline2D& corners) {
   Outline2D kept;
   for (glm::vec2 c : corners) {
-    const bool near = std::any_of(kept.begin(), kept.end(),
-                                  [&](glm::vec2 k) { return glm::distance(c, k) < b2_linearSlop; });
+    const bool near =
+        std::any_of(kept.begin(), kept.end(), [&](glm::vec2 k) { return glm::distance(c, k) < b2_linearSlop; });
     if (!near) kept.push_back(c);
   }
   return kept;
