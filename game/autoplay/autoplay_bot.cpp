@@ -111,7 +111,7 @@ bool AutoplayBot::PlayBonusLevel() {
     }
     return TapButtonNamed("ContinueButton");
   }
-  BonusLevelManager* bonus = BonusLevelManager::Instance;
+  BonusLevelManager* bonus = BonusLevelManager::Instance.get();
   engine::GameObject* level = bonus ? bonus->bonusLevel() : nullptr;
   if (level && playing_.get() == level && world().time().time() - playingSince_ > stuckAfterSeconds) {
     engine::Log::Error("autoplay: stuck on the bonus level");

@@ -13,21 +13,10 @@
 #include "ui/framework/window_manager.h"
 #include "ui/screens/victory_bonus_screen.h"
 
-BonusLevelManager* BonusLevelManager::Instance = nullptr;
-
 void BonusLevelManager::Awake() {
-  if (!Instance) {
-    Instance = this;
-  } else if (Instance != this) {
-    world().Destroy(&gameObject());
-  }
   _numLevel = engine::Prefs::GetInt(NailBonusGame, 0);
   _data = &bonusLevelData.GetData(_numLevel);
   if (matchWidth) matchWidth->SetUp();
-}
-
-void BonusLevelManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void BonusLevelManager::Start() {

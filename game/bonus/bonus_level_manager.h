@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/singleton.h"
 // The bonus scene's level: places the nail game with the look of the next
 // bonus level, and once its nails are painted pays off on the bonus victory
 // window. The bonus levels count on their own ("NailBonusGame"), apart from
@@ -14,7 +15,8 @@ class BonusLevelManager : public engine::Behaviour {
  public:
   static constexpr const char* NailBonusGame = "NailBonusGame";
   static constexpr int kSdkLevelBase = 1000;  // Analytics adds one: the first bonus level is 1001
-  static BonusLevelManager* Instance;
+  // One bonus level at a time: a later copy goes with its whole object.
+  static inline engine::Singleton<BonusLevelManager, engine::SingletonRules{.copyTakesItsObject = true}> Instance;
 
   MatchWidth* matchWidth = nullptr;
   engine::GameObject* Confetti = nullptr;
@@ -24,7 +26,6 @@ class BonusLevelManager : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Win();
   void PlayConfetti();
@@ -38,4 +39,7 @@ class BonusLevelManager : public engine::Behaviour {
   const NailData* _data = nullptr;
   engine::GameObject* _bonusLevelGO = nullptr;
   int _numLevel = 0;
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };

@@ -27,17 +27,10 @@ engine::GameObject* FindSilhouette(engine::GameObject& root) {
 }  // namespace
 
 void GuessOutline::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(this);
-    return;
-  }
-  Instance = this;
   FaceHolderGame::SetOutline(this);
 }
 
 void GuessOutline::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
   FaceHolderGame::SetOutline(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/singleton.h"
 // The outline guess: a silhouette (a face holder tagged "OUTLINE") and a few
 // draggable faces. Only the face whose picture is the silhouette's shape
 // sticks to it, and that wins; others go back. The stored "outline_level"
@@ -10,7 +11,7 @@
 
 class GuessOutline : public engine::Behaviour, public FaceHolderGame {
  public:
-  static inline GuessOutline* Instance = nullptr;
+  static inline engine::Singleton<GuessOutline> Instance;
   static constexpr const char* kLevelKey = "outline_level";
 
   FaceHolder* RighFace = nullptr;
@@ -28,4 +29,7 @@ class GuessOutline : public engine::Behaviour, public FaceHolderGame {
 
  protected:
   bool WantsTick() const override { return false; }
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };

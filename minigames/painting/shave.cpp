@@ -10,20 +10,6 @@
 #include "game/seam/level_result.h"
 #include "minigames/painting/painting_surface.h"
 
-Shave* Shave::Instance = nullptr;
-
-void Shave::Awake() {
-  if (Instance && Instance != this) {
-    world().Destroy(this);
-    return;
-  }
-  Instance = this;
-}
-
-void Shave::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void Shave::Init(int winSteps) {
   pooler = GetComponent<ObjectPooler>() ? GetComponent<ObjectPooler>()->handle<ObjectPooler>()
                                         : engine::Handle<ObjectPooler>();
@@ -58,5 +44,5 @@ void Shave::WinShave() {
 }
 
 void ShaveLevel::Start() {
-  if (Shave::Instance) Shave::Instance->Init(WinSteps);
+  if (Shave::Instance.get()) Shave::Instance->Init(WinSteps);
 }

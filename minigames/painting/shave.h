@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/singleton.h"
 // Shaving: while the finger is held on the beard (layer 7), every frame tick
 // shaves a little more and leaves a razor mark from the pool; the level is
 // won after the level's WinSteps ticks of contact. One per scene: a second
@@ -17,7 +18,7 @@ class Shave : public engine::Behaviour {
   static constexpr const char* kEraserTag = "Eraser";
   static constexpr const char* kLevelKey = "shave_level";
 
-  static Shave* Instance;
+  static inline engine::Singleton<Shave> Instance;
 
   int steps = 0;  // ticks shaved so far; a new level's Init keeps them
   int WinSteps = 0;
@@ -27,12 +28,13 @@ class Shave : public engine::Behaviour {
   std::vector<std::string> levels;
   engine::Handle<ObjectPooler> pooler;
 
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void Init(int winSteps);
   void WinShave();
+
+ protected:
+  engine::SingletonSlot* singletonSlot() override { return &Instance; }
 };
 
 // On each shaving level: hands the level's WinSteps to the scene's Shave.

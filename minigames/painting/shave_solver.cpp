@@ -47,7 +47,7 @@ engine::Routine ShaveSolver::Play(engine::Handle<engine::GameObject> level, BotF
   finger.Press(ToScreen(path.front()));
   co_await engine::NextFrame();
   for (int tick = 0; tick < kMaxTicks; ++tick) {
-    if (!level || !Shave::Instance || Shave::Instance->Win) break;
+    if (!level || !Shave::Instance.get() || Shave::Instance->Win) break;
     finger.Move(ToScreen(path[static_cast<std::size_t>(tick) % path.size()]));
     co_await engine::NextFrame();
   }

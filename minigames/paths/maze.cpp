@@ -28,22 +28,16 @@ constexpr float kBoardMargin = 0.3f;
 
 }  // namespace
 
-Maze* Maze::Instance = nullptr;
 
 int Maze::ChosenLevel() const { return ClampedLevelIndex(kMazeLevelKey, static_cast<int>(levels.size())); }
 
 void Maze::Start() {
-  Instance = this;
   if (levels.empty()) {
     engine::Log::Errorf("{}: the maze has no maps", gameObject().name());
     return;
   }
   levelIndex = ChosenLevel();
   SpawnMaze(levels[static_cast<std::size_t>(levelIndex)]);
-}
-
-void Maze::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 glm::vec3 Maze::LocalTilePosition(GridPosition p) const {

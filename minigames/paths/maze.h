@@ -17,7 +17,6 @@ inline constexpr const char* kMazeLevelKey = "maze_level";
 
 class Maze : public engine::Behaviour {
  public:
-  static Maze* Instance;  // the maze started last
 
   std::vector<MazeMap> levels;          // authored maps, cycled by "maze_level"
   std::vector<std::string> names;       // their files, for log lines
@@ -32,7 +31,6 @@ class Maze : public engine::Behaviour {
   int levelIndex = 0;
 
   void Start() override;
-  void OnDestroy() override;
 
   void SpawnMaze(const MazeMap& map);
   // The largest tile that fits the map on a portrait screen.

@@ -5,15 +5,9 @@
 
 namespace minigames {
 
-PathManager* PathManager::Instance = nullptr;
 
 // Each path level keeps its own manager: a row may hold two path levels, and
-// each figure asks the manager of its own level.
-void PathManager::Awake() { Instance = this; }
-
-void PathManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+// each figure asks the manager of its own level (so there is no single one).
 
 void PathManager::Win() {
   End = true;

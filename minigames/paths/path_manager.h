@@ -9,12 +9,9 @@ inline constexpr const char* kPathLevelKey = "path_level";
 
 class PathManager : public engine::Behaviour {
  public:
-  static PathManager* Instance;  // the level started last
   bool End = false;
   int levels = 1;  // how many path levels there are, for the level cycle
 
-  void Awake() override;
-  void OnDestroy() override;
   void Win();
   void Lose();
 

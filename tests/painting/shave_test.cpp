@@ -67,9 +67,9 @@ TEST_F(Shaving, TouchingTheFaceAboveTheBeardShavesNothing) {
 
 TEST_F(Shaving, ASecondShaveRemovesItselfAndTheFirstServesBoth) {
   engine::GameObject& first = Build(40);
-  Shave* kept = Shave::Instance;
+  Shave* kept = Shave::Instance.get();
   Build(10);
-  EXPECT_EQ(Shave::Instance, kept);
+  EXPECT_EQ(Shave::Instance.get(), kept);
   EXPECT_EQ(&Shave::Instance->gameObject(), &first);
   EXPECT_EQ(Shave::Instance->WinSteps, 10) << "the later level's steps, the count kept";
 }
