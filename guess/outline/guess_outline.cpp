@@ -26,13 +26,9 @@ engine::GameObject* FindSilhouette(engine::GameObject& root) {
 
 }  // namespace
 
-void GuessOutline::Awake() {
-  FaceHolderGame::SetOutline(this);
-}
+void GuessOutline::Awake() { FaceHolderGame::SetOutline(this); }
 
-void GuessOutline::OnDestroy() {
-  FaceHolderGame::SetOutline(nullptr);
-}
+void GuessOutline::OnDestroy() { FaceHolderGame::SetOutline(nullptr); }
 
 void GuessOutline::Start() {
   if (levels.empty()) return;

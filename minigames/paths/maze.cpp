@@ -28,7 +28,6 @@ constexpr float kBoardMargin = 0.3f;
 
 }  // namespace
 
-
 int Maze::ChosenLevel() const { return ClampedLevelIndex(kMazeLevelKey, static_cast<int>(levels.size())); }
 
 void Maze::Start() {

@@ -17,7 +17,6 @@ inline constexpr const char* kMazeLevelKey = "maze_level";
 
 class Maze : public engine::Behaviour {
  public:
-
   std::vector<MazeMap> levels;          // authored maps, cycled by "maze_level"
   std::vector<std::string> names;       // their files, for log lines
   float tileSize = 1;                   // world units; the tile drawing's bounds, fitted to each map

@@ -5,7 +5,6 @@
 
 namespace minigames {
 
-
 // Each path level keeps its own manager: a row may hold two path levels, and
 // each figure asks the manager of its own level (so there is no single one).
 
