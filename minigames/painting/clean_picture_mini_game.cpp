@@ -32,17 +32,12 @@ void CleanPictureMiniGame::CopyDirtInsideTheFrame() {
 void CleanPictureMiniGame::Update() {
   if (!LevelResult::IsPlaying(gameObject())) return;
   const painting::PictureTouch touch = painting::TouchPicture(col.get(), cleanLayerMask);
-  switch (touch.kind) {
-    case painting::PictureTouch::Kind::OtherCollider: return;
-    case painting::PictureTouch::Kind::Painting:
+  switch (painting::NextStrokeStep(touch.kind, shouldVerify)) {
+    case painting::StrokeStep::Stamp:
       StampRenderTexture(static_cast<float>(touch.pixel.x), static_cast<float>(touch.pixel.y), stampTexture32->view());
-      shouldVerify = true;
-      return;
-    case painting::PictureTouch::Kind::Lifted: break;
-  }
-  if (shouldVerify) {
-    shouldVerify = false;
-    VerifyAnswer();
+      break;
+    case painting::StrokeStep::Check: VerifyAnswer(); break;
+    case painting::StrokeStep::Nothing: break;
   }
 }
 
@@ -57,14 +52,8 @@ void CleanPictureMiniGame::SamplePanorama(engine::RenderTexture& texture2D) cons
 void CleanPictureMiniGame::VerifyAnswer() {
   if (win) return;
   SamplePanorama(*tempTexture);
-  int covered = 0;
-  for (const glm::ivec2& p : pixelsCache) {
-    const engine::Color c = tempTexture->GetPixel(p.x, p.y);
-    if (painting::ChannelAtMost(c.r, kCleanChannel) && painting::ChannelAtMost(c.g, kCleanChannel) &&
-        painting::ChannelAtMost(c.b, kCleanChannel))
-      ++covered;
-  }
-  lastRatio_ = painting::CoveredRatio(covered, pixelsCache.size());
+  lastRatio_ = painting::SampleCoverage(*tempTexture, pixelsCache,
+                                        [](float channel) { return painting::ChannelAtMost(channel, kCleanChannel); });
   painting::LogPercentage(lastRatio_);
   if (!(lastRatio_ >= kWinRatio)) return;
   CleanTempTexture();

@@ -22,17 +22,12 @@ void MakeUpMiniGame::Start() {
 void MakeUpMiniGame::Update() {
   if (!LevelResult::IsPlaying(gameObject())) return;
   const painting::PictureTouch touch = painting::TouchPicture(col.get(), cleanLayerMask);
-  switch (touch.kind) {
-    case painting::PictureTouch::Kind::OtherCollider: return;
-    case painting::PictureTouch::Kind::Painting:
+  switch (painting::NextStrokeStep(touch.kind, shouldVerify)) {
+    case painting::StrokeStep::Stamp:
       StampRenderTexture(static_cast<float>(touch.pixel.x), static_cast<float>(touch.pixel.y), stampTexture32->view());
-      shouldVerify = true;
-      return;
-    case painting::PictureTouch::Kind::Lifted: break;
-  }
-  if (shouldVerify) {
-    shouldVerify = false;
-    VerifyAnswer();
+      break;
+    case painting::StrokeStep::Check: VerifyAnswer(); break;
+    case painting::StrokeStep::Nothing: break;
   }
 }
 
@@ -47,14 +42,8 @@ void MakeUpMiniGame::SamplePanorama(engine::RenderTexture& texture2D) const {
 void MakeUpMiniGame::VerifyAnswer() {
   if (win) return;
   SamplePanorama(*tempTexture);
-  int covered = 0;
-  for (const glm::ivec2& p : pixelsCache) {
-    const engine::Color c = tempTexture->GetPixel(p.x, p.y);
-    if (painting::ChannelAtLeast(c.r, kPaintedChannel) && painting::ChannelAtLeast(c.g, kPaintedChannel) &&
-        painting::ChannelAtLeast(c.b, kPaintedChannel))
-      ++covered;
-  }
-  lastRatio_ = painting::CoveredRatio(covered, pixelsCache.size());
+  lastRatio_ = painting::SampleCoverage(
+      *tempTexture, pixelsCache, [](float channel) { return painting::ChannelAtLeast(channel, kPaintedChannel); });
   painting::LogPercentage(lastRatio_);
   if (!(lastRatio_ >= kWinRatio)) return;
   SolveTempTexture();

@@ -62,4 +62,15 @@ void LogPercentage(float ratio) {
                      std::isnan(percent) ? std::string("NaN") : std::to_string(static_cast<int>(percent)));
 }
 
+StrokeStep NextStrokeStep(PictureTouch::Kind touch, bool& painted) {
+  switch (touch) {
+    case PictureTouch::Kind::OtherCollider: return StrokeStep::Nothing;
+    case PictureTouch::Kind::Painting: painted = true; return StrokeStep::Stamp;
+    case PictureTouch::Kind::Lifted: break;
+  }
+  if (!painted) return StrokeStep::Nothing;
+  painted = false;
+  return StrokeStep::Check;
+}
+
 }  // namespace painting

@@ -3,6 +3,8 @@
 // tick, and how a brush goes into the 256 x 256 mask.
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/render/render_texture.h"
 
@@ -43,6 +45,25 @@ bool ChannelAtLeast(float channel, float limit);
 
 // covered / samples; NaN with no samples, which no threshold ever reaches.
 float CoveredRatio(int covered, std::size_t samples);
+
+// What one tick of a stroke asks of a rubbed picture: a stamp while the finger
+// paints it, and one check on the first tick after a stroke that painted
+// (the finger lifted, or the ray left the picture). `painted` carries the
+// stroke from tick to tick.
+enum class StrokeStep { Nothing, Stamp, Check };
+StrokeStep NextStrokeStep(PictureTouch::Kind touch, bool& painted);
+
+// The share of the sample pixels of `texture` whose r, g and b all pass `counts`.
+template <typename CountsChannel>
+float SampleCoverage(const engine::RenderTexture& texture, const std::vector<glm::ivec2>& samples,
+                     CountsChannel counts) {
+  int covered = 0;
+  for (const glm::ivec2& p : samples) {
+    const engine::Color c = texture.GetPixel(p.x, p.y);
+    if (counts(c.r) && counts(c.g) && counts(c.b)) ++covered;
+  }
+  return CoveredRatio(covered, samples.size());
+}
 // The diagnostic line both games write after a check.
 void LogPercentage(float ratio);
 
