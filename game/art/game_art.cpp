@@ -19,4 +19,9 @@ engine::SpriteLibrary& Sprites() {
 
 const std::filesystem::path& ContentDir() { return Sprites().contentDir(); }
 
+engine::SpritePtr WorldSprite(std::string_view path, glm::vec2 size, glm::vec2 pivot) {
+  if (!g_library) return nullptr;
+  return g_library->World(path, size, {}, pivot);
+}
+
 }  // namespace art

@@ -10,23 +10,13 @@ namespace {
 constexpr float kBlockAspect = 140.f / 128.f;
 constexpr float kBlockPivotY = (140.f - 64.f) / 140.f;
 
-engine::SpritePtr World(const char* path, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-  if (!art::Installed()) return nullptr;
-  engine::SpriteRequest r;
-  r.path = path;
-  r.units = engine::SpriteRequest::Units::World;
-  r.size = size;
-  r.pivot = pivot;
-  return art::Sprites().Get(r);
-}
-
 }  // namespace
 
-engine::SpritePtr Car(float scale) { return World("art/minigames/car/car.svg", kCarSize * scale); }
-engine::SpritePtr Finish(glm::vec2 size) { return World("art/minigames/car/finish.svg", size); }
+engine::SpritePtr Car(float scale) { return art::WorldSprite("art/minigames/car/car.svg", kCarSize * scale); }
+engine::SpritePtr Finish(glm::vec2 size) { return art::WorldSprite("art/minigames/car/finish.svg", size); }
 engine::SpritePtr Block(glm::vec2 size) {
-  return World("art/minigames/maze/wall.svg", {size.x, size.y * kBlockAspect}, {0.5f, kBlockPivotY});
+  return art::WorldSprite("art/minigames/maze/wall.svg", {size.x, size.y * kBlockAspect}, {0.5f, kBlockPivotY});
 }
-engine::SpritePtr Tray(glm::vec2 size) { return World("art/minigames/maze/board.svg", size); }
+engine::SpritePtr Tray(glm::vec2 size) { return art::WorldSprite("art/minigames/maze/board.svg", size); }
 
 }  // namespace minigames::car_art

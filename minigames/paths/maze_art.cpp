@@ -10,25 +10,15 @@ namespace {
 constexpr float kWallAspect = 140.f / 128.f;
 constexpr float kWallPivotY = (140.f - 64.f) / 140.f;
 
-engine::SpritePtr World(const char* path, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-  if (!art::Installed()) return nullptr;
-  engine::SpriteRequest r;
-  r.path = path;
-  r.units = engine::SpriteRequest::Units::World;
-  r.size = size;
-  r.pivot = pivot;
-  return art::Sprites().Get(r);
-}
-
 }  // namespace
 
-engine::SpritePtr Floor(float tile) { return World("art/minigames/maze/floor.svg", {tile, tile}); }
+engine::SpritePtr Floor(float tile) { return art::WorldSprite("art/minigames/maze/floor.svg", {tile, tile}); }
 engine::SpritePtr Wall(float tile) {
-  return World("art/minigames/maze/wall.svg", {tile, tile * kWallAspect}, {0.5f, kWallPivotY});
+  return art::WorldSprite("art/minigames/maze/wall.svg", {tile, tile * kWallAspect}, {0.5f, kWallPivotY});
 }
-engine::SpritePtr Goal(float tile) { return World("art/minigames/maze/goal.svg", {tile, tile}); }
-engine::SpritePtr Arrow() { return World("art/minigames/maze/arrow.svg", {0.75f, 0.875f}, {0.5f, 0.f}); }
-engine::SpritePtr Board(glm::vec2 size) { return World("art/minigames/maze/board.svg", size); }
-engine::SpritePtr Token(float size) { return World("art/minigames/figure_token.svg", {size, size}); }
+engine::SpritePtr Goal(float tile) { return art::WorldSprite("art/minigames/maze/goal.svg", {tile, tile}); }
+engine::SpritePtr Arrow() { return art::WorldSprite("art/minigames/maze/arrow.svg", {0.75f, 0.875f}, {0.5f, 0.f}); }
+engine::SpritePtr Board(glm::vec2 size) { return art::WorldSprite("art/minigames/maze/board.svg", size); }
+engine::SpritePtr Token(float size) { return art::WorldSprite("art/minigames/figure_token.svg", {size, size}); }
 
 }  // namespace minigames::maze_art

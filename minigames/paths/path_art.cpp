@@ -10,20 +10,10 @@ namespace {
 constexpr glm::vec2 kFlagSize{1.2f, 1.5f};
 constexpr glm::vec2 kFlagFoot{36.f / 128.f, 1.f - 146.f / 160.f};
 
-engine::SpritePtr World(const char* path, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-  if (!art::Installed()) return nullptr;
-  engine::SpriteRequest r;
-  r.path = path;
-  r.units = engine::SpriteRequest::Units::World;
-  r.size = size;
-  r.pivot = pivot;
-  return art::Sprites().Get(r);
-}
-
 }  // namespace
 
-engine::SpritePtr Token(float size) { return World("art/minigames/figure_token.svg", {size, size}); }
-engine::SpritePtr Obstacle(float size) { return World("art/minigames/path/obstacle.svg", {size, size}); }
-engine::SpritePtr Flag() { return World("art/minigames/path/flag.svg", kFlagSize, kFlagFoot); }
+engine::SpritePtr Token(float size) { return art::WorldSprite("art/minigames/figure_token.svg", {size, size}); }
+engine::SpritePtr Obstacle(float size) { return art::WorldSprite("art/minigames/path/obstacle.svg", {size, size}); }
+engine::SpritePtr Flag() { return art::WorldSprite("art/minigames/path/flag.svg", kFlagSize, kFlagFoot); }
 
 }  // namespace minigames::path_art
