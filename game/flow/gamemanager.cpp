@@ -15,6 +15,7 @@
 #include "engine/text/text_label.h"
 #include "game/flow/cam_movement.h"
 #include "game/managers/ab_test_manager.h"
+#include "game/managers/ads_manager.h"
 #include "game/managers/analytics.h"
 #include "game/managers/review.h"
 #include "game/managers/vibration_manager.h"
@@ -22,6 +23,7 @@
 #include "game/utilities/helper.h"
 #include "game/utilities/match_width.h"
 #include "ui/framework/ui_window.h"
+#include "ui/framework/window_manager.h"
 #include "ui/popups/bonus_level_popup.h"
 #include "ui/screens/failed_screen.h"
 #include "ui/screens/in_game_screen.h"
@@ -63,6 +65,12 @@ int Gamemanager::WrapLevel(int lvl, int count) {
   if (lvl < count) return lvl;
   if (count < 2) throw std::out_of_range("the level list needs two entries to cycle past its end");
   return lvl % (count - 1) + 1;
+}
+
+bool Gamemanager::IsCovered() const {
+  const PopupManager* popups = PopupManager::Instance();
+  const AdsManager* ads = AdsManager::Instance();
+  return (popups && popups->currentPopup) || (ads && ads->VideoOnScreen());
 }
 
 int Gamemanager::Level() const { return WrapLevel(level, static_cast<int>(multiLevels.size())); }

@@ -61,6 +61,7 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   bool IsMultiLevelOn() const override { return MultiLevelOn; }
   bool IsRestartOff() const override { return restarrOff; }
   int LevelIndex() const override { return level; }
+  bool IsCovered() const override;
 
   // What the result screens ask for.
   int LevelsLost() const override { return LevelLost; }

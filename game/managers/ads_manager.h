@@ -30,6 +30,8 @@ class AdsManager final : public platform::SdkSingleton<AdsManager> {
   void Fail() {}
 
   bool rewardPending() const { return _giveReward; }
+  // A rewarded video covers the whole game until it closes.
+  bool VideoOnScreen() const { return videoShowing_; }
 
  protected:
   void Awake() override;

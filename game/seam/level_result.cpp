@@ -28,7 +28,7 @@ LevelResult* LevelResult::Current() { return LevelFlow::Current(); }
 bool LevelResult::IsPlaying(const engine::GameObject& node) {
   const LevelResult* flow = Current();
   if (!flow) return true;
-  if (flow->IsOver()) return false;
+  if (flow->IsOver() || flow->IsCovered()) return false;
   const engine::GameObject* current = flow->CurrentLevel();
   return !current || IsWithin(node, *current);
 }

@@ -31,13 +31,18 @@ class LevelResult {
   // Gamemanager::level: the index of the level being played (single-level
   // mode index, or the multi-level's).
   virtual int LevelIndex() const = 0;
+  // A dialog lies over the level (a popup, a full-screen advert): on a phone
+  // the finger can't reach the level then, so no level takes input until it
+  // goes. The levels read the pointer themselves, so the flow must say so.
+  virtual bool IsCovered() const { return false; }
 
   // The flow of the loaded gameplay scene, or null when none is loaded (the
   // bonus scene, a stand-alone runner, a test of one level type).
   static LevelResult* Current();
 
-  // True while `node` belongs to the sub-level being played and the level is
-  // not over: the one test a level makes before it takes input. With no flow
+  // True while `node` belongs to the sub-level being played, the level is not
+  // over and nothing covers it: the one test a level makes before it takes
+  // input. With no flow
   // loaded, a level plays on its own.
   static bool IsPlaying(const engine::GameObject& node);
 

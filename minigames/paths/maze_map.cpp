@@ -78,15 +78,18 @@ GridPosition SlideEnd(const MazeMap& map, GridPosition from, int right, int up) 
 
 std::vector<Swipe> ShortestSwipes(const MazeMap& map) {
   const std::optional<GridPosition> start = map.Start();
-  if (!start) return {};
+  return start ? ShortestSwipes(map, *start) : std::vector<Swipe>{};
+}
+
+std::vector<Swipe> ShortestSwipes(const MazeMap& map, GridPosition origin) {
   const auto index = [&](GridPosition p) { return static_cast<std::size_t>(p.x * map.rows + p.y); };
   struct Step {
     int from = -1;
     Swipe swipe;
   };
   std::vector<std::optional<Step>> seen(map.cells.size());
-  seen[index(*start)] = Step{};
-  std::deque<GridPosition> queue{*start};
+  seen[index(origin)] = Step{};
+  std::deque<GridPosition> queue{origin};
   while (!queue.empty()) {
     const GridPosition at = queue.front();
     queue.pop_front();

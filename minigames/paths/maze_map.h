@@ -64,6 +64,8 @@ struct Swipe {
 // The fewest swipes from the start to a goal, found breadth first; empty
 // when no goal can be reached (or the figure starts on one).
 std::vector<Swipe> ShortestSwipes(const MazeMap& map);
+// The same from wherever the figure stands now (a swipe may have been lost under a dialog).
+std::vector<Swipe> ShortestSwipes(const MazeMap& map, GridPosition origin);
 bool GoalReachable(const MazeMap& map);
 
 }  // namespace minigames

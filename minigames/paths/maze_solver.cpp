@@ -30,7 +30,8 @@ engine::Routine MazeSolver::Play(engine::Handle<engine::GameObject> level, BotFi
   co_await engine::Seconds(0.4);
   Maze* maze = level ? FindMaze(*level) : nullptr;
   if (!maze || !maze->player || maze->levels.empty()) co_return;
-  const std::vector<Swipe> swipes = ShortestSwipes(maze->levels[static_cast<std::size_t>(maze->levelIndex)]);
+  const std::vector<Swipe> swipes =
+      ShortestSwipes(maze->levels[static_cast<std::size_t>(maze->levelIndex)], maze->player->myPosition);
   if (swipes.empty()) engine::Log::Warningf("{}: the bot finds no way to the goal", maze->names[0]);
   for (const Swipe& swipe : swipes) {
     if (!level) co_return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/selectable.h"
+#include "game/managers/ads_manager.h"
 #include "game_fixture.h"
 #include "meta/coins/coin_manager.h"
 #include "platform/desktop_publisher_sdk.h"
@@ -134,6 +135,27 @@ TEST_F(LevelFlowTest, TheBonusOfferComesOnTheFifthLevelButNotAfterARestartOrItsB
   world->LoadSceneNow(Scenes::kParents);
   Frames(2);
   EXPECT_TRUE(BonusQueued());
+}
+
+// A level reads the finger itself; under a popup or a video the finger is on the dialog.
+TEST_F(LevelFlowTest, NoLevelTakesInputWhileAPopupOrAVideoCoversIt) {
+  Prefs::SetInt("multi_level", 4);  // the bonus offer opens over the level
+  LoadGame();
+  Frames(2);
+  engine::GameObject& level = *gm().currentLevel;
+  ASSERT_EQ(PopupManager::Instance()->currentPopup, BonusLevelPopup::instance.get());
+  EXPECT_FALSE(LevelResult::IsPlaying(level));
+  PopupManager::Instance()->HideAll();
+  PopupManager::Instance()->popupQueue.clear();
+  EXPECT_TRUE(LevelResult::IsPlaying(level));
+
+  bool paid = false;
+  AdsManager::Instance()->ShowRewardedVideo("Skip_RV", [&paid](const platform::RewardPlacement&) { paid = true; });
+  ASSERT_TRUE(AdsManager::Instance()->VideoOnScreen());
+  EXPECT_FALSE(LevelResult::IsPlaying(level));
+  Seconds(0.5);  // the stand-in's video runs out and closes itself
+  EXPECT_TRUE(paid);
+  EXPECT_TRUE(LevelResult::IsPlaying(level));
 }
 
 TEST_F(LevelFlowTest, LossesCountUntilAWin) {

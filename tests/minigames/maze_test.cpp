@@ -227,6 +227,24 @@ TEST_F(MazeLevel, AStoredIndexPastTheListIsClampedWithOneLogLine) {
   EXPECT_NE(warnings[0].find("maze_level"), std::string::npos);
 }
 
+// A swipe lost under a dialog leaves the figure elsewhere: the bot's next try
+// starts from where it stands, not from the start tile.
+TEST_F(MazeLevel, TheBotFindsTheGoalFromWhereTheFigureStands) {
+  // From the start one swipe right wins; from below it, right leads nowhere.
+  Write("ledge.txt",
+        "#######\n"
+        "#S...G#\n"
+        "#.#####\n"
+        "#.....#\n"
+        "#######\n");
+  Load({"levels/ledge.txt"});
+  Swipe({0, -1});
+  ASSERT_EQ(Player().myPosition, (GridPosition{1, 1}));
+  minigames::MazeSolver solver;
+  PlaySolver(solver, *level, false, 600);
+  EXPECT_EQ(flow->wins, 1);
+}
+
 // The shipped list, played by the bot through the real input path.
 class ShippedMazes : public MiniGameWorld {};
 
