@@ -27,7 +27,11 @@ void MazePlayer::SetPosition() {
 }
 
 void MazePlayer::Update() {
-  if (!maze || !LevelResult::IsPlaying(maze->gameObject())) return;
+  if (!maze || !LevelResult::IsPlaying(maze->gameObject())) {
+    // A press made under a dialog or before this maze came up is not a swipe of it.
+    pressed_ = false;
+    return;
+  }
   if (OnPosition)
     ReadSwipe();
   else
@@ -35,12 +39,17 @@ void MazePlayer::Update() {
   if (engine::Input::Current().GetMouseButtonUp()) {
     firstPoint = lastPoint = glm::vec2(0);
     swiped = false;
+    pressed_ = false;
   }
 }
 
 void MazePlayer::ReadSwipe() {
   const engine::Input& input = engine::Input::Current();
-  if (input.GetMouseButtonDown()) firstPoint = lastPoint = PointerOnPlane();
+  if (input.GetMouseButtonDown()) {
+    firstPoint = lastPoint = PointerOnPlane();
+    pressed_ = true;
+  }
+  if (!pressed_) return;
   if (input.GetMouseButton()) lastPoint = PointerOnPlane();
   if (glm::distance(firstPoint, lastPoint) <= SwipeThreshold || swiped || End) return;
   const float dx = firstPoint.x - lastPoint.x;

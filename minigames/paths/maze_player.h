@@ -30,6 +30,8 @@ class MazePlayer : public engine::Behaviour {
   void ReadSwipe();
   void Slide();
   void Arrive();
+
+  bool pressed_ = false;  // the finger went down on this maze while it was playing
 };
 
 }  // namespace minigames

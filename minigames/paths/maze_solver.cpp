@@ -32,7 +32,9 @@ engine::Routine MazeSolver::Play(engine::Handle<engine::GameObject> level, BotFi
   if (!maze || !maze->player || maze->levels.empty()) co_return;
   const std::vector<Swipe> swipes =
       ShortestSwipes(maze->levels[static_cast<std::size_t>(maze->levelIndex)], maze->player->myPosition);
-  if (swipes.empty()) engine::Log::Warningf("{}: the bot finds no way to the goal", maze->names[0]);
+  if (swipes.empty())
+    engine::Log::Warningf("{}: the bot finds no way to the goal",
+                          maze->names[static_cast<std::size_t>(maze->levelIndex)]);
   for (const Swipe& swipe : swipes) {
     if (!level) co_return;
     maze = FindMaze(*level);

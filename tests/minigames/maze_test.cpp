@@ -204,6 +204,23 @@ TEST_F(MazeLevel, IgnoresSwipesWhileAnotherSubLevelIsCurrent) {
   EXPECT_EQ(Player().myPosition, (GridPosition{5, 3}));
 }
 
+// The camera reaches the maze, or a dialog closes, under a finger that is
+// already down: moving it is no swipe until it lifts and presses again.
+TEST_F(MazeLevel, AFingerAlreadyDownWhenTheMazeComesUpIsNoSwipe) {
+  Load({"levels/framed.txt"});
+  engine::GameObject* other = world.CreateObject("Other");
+  flow->current = other;
+  Press(FigureAt());
+  Frame();
+  flow->current = level;
+  MoveTo(FigureAt() + glm::vec3(0, -2, 0));
+  Frames(60);
+  Release(FigureAt());
+  EXPECT_EQ(Player().myPosition, (GridPosition{3, 3}));
+  Swipe({1, 0});
+  EXPECT_EQ(Player().myPosition, (GridPosition{5, 3}));
+}
+
 TEST_F(MazeLevel, TheLastMapWrapsToTheFirst) {
   engine::Prefs::SetInt(minigames::kMazeLevelKey, 1);
   Load({"levels/open.txt", "levels/framed.txt"});
@@ -264,6 +281,25 @@ TEST_F(ShippedMazes, TheBotWinsEveryMap) {
     EXPECT_EQ(flow->wins, 1);
     EXPECT_EQ(engine::Prefs::GetInt(minigames::kMazeLevelKey), (i + 1) % count);
     world.DestroyImmediate(level);
+  }
+}
+
+// A player may swipe anywhere; no tile a slide can reach may cut the goal off.
+TEST_F(ShippedMazes, NoReachableTileIsADeadEnd) {
+  const nlohmann::json record = engine::LoadJsonFile(ContentDir() / "levels/templates/maze.json");
+  for (const auto& file : record.at("levels")) {
+    SCOPED_TRACE(file.get<std::string>());
+    const MazeMap map = minigames::LoadMazeMap(ContentDir() / file.get<std::string>());
+    std::vector<GridPosition> reached{*map.Start()};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      const GridPosition at = reached[i];
+      if (map.At(at.x, at.y) == minigames::MazeCell::Goal) continue;
+      EXPECT_FALSE(minigames::ShortestSwipes(map, at).empty()) << "stuck at " << at.x << "," << at.y;
+      for (auto [right, up] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const GridPosition to = minigames::SlideEnd(map, at, right, up);
+        if (std::find(reached.begin(), reached.end(), to) == reached.end()) reached.push_back(to);
+      }
+    }
   }
 }
 
