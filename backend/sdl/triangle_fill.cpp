@@ -110,7 +110,8 @@ void FillOne(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex& v0, S
       int src[4];
       for (int i = 0; i < 4; ++i) {
         const float v = (wa * colour0[i] + wb * colour1[i] + wc * colour2[i]) * inv;
-        src[i] = std::clamp(static_cast<int>(v + 0.5f), 0, 255);
+        // v is never negative, so adding a half rounds; lround would be a call per channel per pixel.
+        src[i] = std::clamp(static_cast<int>(v + 0.5f), 0, 255);  // NOLINT(bugprone-incorrect-roundings)
       }
       Blend(row[x], src);
     }

@@ -241,7 +241,7 @@ std::shared_ptr<const TextImage> TextRenderer::Impl::Render(std::string_view tex
     RgbaImage picture;
     glm::vec2 at;  // top-left in the canvas
     glm::vec2 size;
-    enum Kind { Fill, Stroke, Emoji } kind;
+    enum Kind { FillPiece, StrokePiece, EmojiPiece } kind;
   };
   std::vector<Piece> pieces;
   const SDL_Color white{255, 255, 255, 255};
@@ -258,15 +258,15 @@ std::shared_ptr<const TextImage> TextRenderer::Impl::Render(std::string_view tex
         RgbaImage e = FromSurface(TTF_RenderUTF8_Blended(Emoji(), run.text.c_str(), white));
         const glm::vec2 sz = glm::vec2(e.width, e.height) * emojiScale;
         const float top = y + (static_cast<float>(TTF_FontAscent(fill)) - sz.y * 0.9f);
-        pieces.push_back({std::move(e), {x, top}, sz, Piece::Emoji});
+        pieces.push_back({std::move(e), {x, top}, sz, Piece::EmojiPiece});
       } else {
         RgbaImage f = FromSurface(TTF_RenderUTF8_Blended(fill, run.text.c_str(), white));
         const glm::vec2 fsz(f.width, f.height);
-        pieces.push_back({std::move(f), {x, y}, fsz, Piece::Fill});
+        pieces.push_back({std::move(f), {x, y}, fsz, Piece::FillPiece});
         if (stroke) {
           RgbaImage s = FromSurface(TTF_RenderUTF8_Blended(stroke, run.text.c_str(), white));
           const glm::vec2 ssz(s.width, s.height);
-          pieces.push_back({std::move(s), {x - o, y - o}, ssz, Piece::Stroke});
+          pieces.push_back({std::move(s), {x - o, y - o}, ssz, Piece::StrokePiece});
         }
       }
       x += run.width;
@@ -276,7 +276,7 @@ std::shared_ptr<const TextImage> TextRenderer::Impl::Render(std::string_view tex
   auto draw = [&](Piece::Kind kind, Color tint, glm::vec2 offset) {
     for (const Piece& p : pieces) {
       if (p.kind != kind) continue;
-      if (kind == Piece::Emoji)
+      if (kind == Piece::EmojiPiece)
         BlendImageScaled(canvas.view(), p.picture, p.at + offset, p.size, tint);
       else
         BlendImage(canvas.view(), p.picture, static_cast<int>(p.at.x + offset.x), static_cast<int>(p.at.y + offset.y),
@@ -285,10 +285,10 @@ std::shared_ptr<const TextImage> TextRenderer::Impl::Render(std::string_view tex
   };
   // Image rows run down, so a shadow offset up (positive y) moves up the rows.
   const glm::vec2 shadowShift(shadow.x, -shadow.y);
-  if (style.shadow) draw(stroke ? Piece::Stroke : Piece::Fill, style.shadowColor, shadowShift);
-  if (stroke) draw(Piece::Stroke, style.outlineColor, {0, 0});
-  draw(Piece::Fill, style.color, {0, 0});
-  draw(Piece::Emoji, Color::White(), {0, 0});
+  if (style.shadow) draw(stroke ? Piece::StrokePiece : Piece::FillPiece, style.shadowColor, shadowShift);
+  if (stroke) draw(Piece::StrokePiece, style.outlineColor, {0, 0});
+  draw(Piece::FillPiece, style.color, {0, 0});
+  draw(Piece::EmojiPiece, Color::White(), {0, 0});
 
   std::string name = "text:" + std::string(text.substr(0, 24));
   image->texture = Texture::Create(canvas.width, canvas.height, std::move(canvas.pixels), std::move(name));

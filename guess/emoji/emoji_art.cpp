@@ -33,12 +33,12 @@ Square Centred(const engine::Texture& texture, int ring) {
   Square out;
   const int w = texture.width(), h = texture.height();
   out.side = std::max(w, h) + 2 * ring;
-  out.pixels.assign(static_cast<std::size_t>(out.side * out.side * 4), 0);
+  out.pixels.assign(static_cast<std::size_t>(out.side) * static_cast<std::size_t>(out.side) * 4, 0);
   const int left = (out.side - w) / 2, top = (out.side - h) / 2;
   const Pixels& in = texture.pixels();
   for (int y = 0; y < h; ++y)
-    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(y * w * 4), w * 4,
-                out.pixels.begin() + static_cast<std::ptrdiff_t>(((top + y) * out.side + left) * 4));
+    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(y) * w * 4, w * 4,
+                out.pixels.begin() + (static_cast<std::ptrdiff_t>(top + y) * out.side + left) * 4);
   return out;
 }
 

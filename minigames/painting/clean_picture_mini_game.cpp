@@ -11,9 +11,9 @@ void CleanPictureMiniGame::Start() {
   pixelsCache.clear();
   if (pictureMaterial) pictureMaterial->sprite = startPicture;
   TempTexture();
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
   CopyDirtInsideTheFrame();
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
 }
 
 void CleanPictureMiniGame::CopyDirtInsideTheFrame() {
@@ -57,7 +57,7 @@ void CleanPictureMiniGame::VerifyAnswer() {
   painting::LogPercentage(lastRatio_);
   if (!(lastRatio_ >= kWinRatio)) return;
   CleanTempTexture();
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
   LevelResult::ReportWin();
   win = true;
 }

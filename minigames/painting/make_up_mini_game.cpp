@@ -16,7 +16,7 @@ void MakeUpMiniGame::Start() {
       if (i % kSampleStep == 0 && j % kSampleStep == 0 &&
           painting::ChannelAtLeast(goalPicture->GetPixel(i, j).a, kGoalAlpha))
         pixelsCache.emplace_back(i, j);
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
 }
 
 void MakeUpMiniGame::Update() {
@@ -47,7 +47,7 @@ void MakeUpMiniGame::VerifyAnswer() {
   painting::LogPercentage(lastRatio_);
   if (!(lastRatio_ >= kWinRatio)) return;
   SolveTempTexture();
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
   LevelResult::ReportWin();
   win = true;
   SetEnabled(false);
@@ -55,7 +55,7 @@ void MakeUpMiniGame::VerifyAnswer() {
 
 void MakeUpMiniGame::CleanTempTexture() {
   tempTexture->Fill(engine::Color::Black());
-  StampRenderTexture(kMaskSize / 2, kMaskSize / 2, tempTexture->view());
+  StampRenderTexture(kMaskSize / 2.f, kMaskSize / 2.f, tempTexture->view());
 }
 
 void MakeUpMiniGame::SolveTempTexture() { tempTexture->Fill(engine::Color::White()); }

@@ -46,7 +46,7 @@ glm::vec3 Maze::LocalTilePosition(GridPosition p) const {
 
 MazeTile* Maze::Tile(GridPosition p) const {
   if (p.x < 0 || p.y < 0 || p.x >= columns || p.y >= rows) return nullptr;
-  return tiles[static_cast<std::size_t>(p.x * rows + p.y)];
+  return tiles[MazeMap::Index(p.x, p.y, rows)];
 }
 
 float Maze::TileSizeFor(const MazeMap& map) {
@@ -71,7 +71,7 @@ void Maze::SpawnMaze(const MazeMap& map) {
     }
   if (player) player->transform().SetLocalScale({tileSize, tileSize, 1});
   if (Arrow) Arrow->transform().SetLocalScale({tileSize, tileSize, 1});
-  tiles.assign(static_cast<std::size_t>(columns * rows), nullptr);
+  tiles.assign(MazeMap::Index(columns, 0, rows), nullptr);
   engine::GameObject* grid = engine::GameObject::Create("Tiles", &transform());
   for (int c = 0; c < columns; ++c)
     for (int r = 0; r < rows; ++r) {
@@ -81,14 +81,14 @@ void Maze::SpawnMaze(const MazeMap& map) {
       auto* tile = object->AddComponent<MazeTile>();
       tile->gridPosition = at;
       tile->maze = this;
-      tiles[static_cast<std::size_t>(c * rows + r)] = tile;
+      tiles[MazeMap::Index(c, r, rows)] = tile;
       const MazeCell cell = map.At(c, r);
       auto* sprite = object->AddComponent<engine::SpriteRenderer>();
       tile->NoGo = cell == MazeCell::Wall;
       tile->WinTile = cell == MazeCell::Goal;
       sprite->sprite = tile->NoGo ? wallSprite : tile->WinTile ? goalSprite : floorSprite;
       sprite->sortingOrder = tile->NoGo ? kWallOrder + (rows - r) : kFloorOrder;
-      if (!tile->NoGo && (c + r) % 2 == 1) sprite->color = engine::Color(kCheckerShade, kCheckerShade, 1, 1);
+      if (!tile->NoGo && (c + r) % 2 == 1) sprite->color = engine::Color{kCheckerShade, kCheckerShade, 1, 1};
       if (cell == MazeCell::Start && player) {
         player->myPosition = at;
         player->SetPosition();

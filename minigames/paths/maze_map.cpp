@@ -43,7 +43,7 @@ MazeMap ParseMazeMap(std::string_view text, const std::filesystem::path& file) {
   MazeMap map;
   map.rows = static_cast<int>(lines.size());
   map.columns = static_cast<int>(lines.front().size());
-  map.cells.resize(static_cast<std::size_t>(map.columns * map.rows));
+  map.cells.resize(MazeMap::Index(map.columns, 0, map.rows));
   bool goal = false;
   for (int line = 0; line < map.rows; ++line) {
     const std::string& row = lines[static_cast<std::size_t>(line)];
@@ -54,7 +54,7 @@ MazeMap ParseMazeMap(std::string_view text, const std::filesystem::path& file) {
     for (int c = 0; c < map.columns; ++c) {
       const char ch = row[static_cast<std::size_t>(c)];
       if (!IsCell(ch)) throw engine::ContentError(file, where, fmt::format("unknown tile '{}'", ch));
-      map.cells[static_cast<std::size_t>(c * map.rows + r)] = static_cast<MazeCell>(ch);
+      map.cells[MazeMap::Index(c, r, map.rows)] = static_cast<MazeCell>(ch);
       goal = goal || ch == 'G';
     }
   }
@@ -82,7 +82,7 @@ std::vector<Swipe> ShortestSwipes(const MazeMap& map) {
 }
 
 std::vector<Swipe> ShortestSwipes(const MazeMap& map, GridPosition origin) {
-  const auto index = [&](GridPosition p) { return static_cast<std::size_t>(p.x * map.rows + p.y); };
+  const auto index = [&](GridPosition p) { return MazeMap::Index(p.x, p.y, map.rows); };
   struct Step {
     int from = -1;
     Swipe swipe;

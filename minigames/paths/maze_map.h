@@ -25,7 +25,11 @@ struct MazeMap {
   int rows = 0;
   std::vector<MazeCell> cells;  // column by column: cells[c * rows + r]
 
-  MazeCell At(int c, int r) const { return cells[static_cast<std::size_t>(c * rows + r)]; }
+  // Where tile (c, r) sits in a column-by-column list of the grid.
+  static std::size_t Index(int c, int r, int rows) {
+    return static_cast<std::size_t>(c) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(r);
+  }
+  MazeCell At(int c, int r) const { return cells[Index(c, r, rows)]; }
   bool Inside(GridPosition p) const { return p.x >= 0 && p.y >= 0 && p.x < columns && p.y < rows; }
   // The last start in column-by-column order places the figure; none leaves it off the grid.
   std::optional<GridPosition> Start() const;
