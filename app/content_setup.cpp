@@ -8,6 +8,7 @@
 #include "guess/guess_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
+#include "minigames/packing/packing_registration.h"
 #include "minigames/physics/physics_registration.h"
 #include "tools/content_check/content_check.h"
 
@@ -29,6 +30,7 @@ void RegisterLevelTypes() {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterPackingLevels();
   painting::RegisterPaintingLevels();
 }
 
