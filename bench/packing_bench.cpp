@@ -61,8 +61,8 @@ struct DraggedAcrossSuitcase {
     offscreen.Init(kWidth, kHeight);
     const nlohmann::json record =
         engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates/suitcase_03.json");
-    engine::GameObject* level = world->Instantiate(
-        [&](engine::Transform* parent) { return minigames::BuildSuitcaseLevel(record, parent); });
+    engine::GameObject* level =
+        world->Instantiate([&](engine::Transform* parent) { return minigames::BuildSuitcaseLevel(record, parent); });
     world->Frame(kFrame);
     manager = level->GetComponent<minigames::SuitcaseManager>();
     centre = level->transform().Find("Suitcase")->position();

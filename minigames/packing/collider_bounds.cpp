@@ -28,7 +28,8 @@ Bounds2D ColliderBounds(const engine::Collider2D& collider) {
   const engine::Transform& transform = collider.transform();
   if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider)) {
     const glm::vec2 half = box->size / 2.f;
-    const std::array<glm::vec2, 4> corners{{{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
+    const std::array<glm::vec2, 4> corners{
+        {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
     return AroundCorners(transform, box->offset, corners);
   }
   if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(&collider))

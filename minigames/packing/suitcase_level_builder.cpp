@@ -50,7 +50,8 @@ SuitcaseItemRecord ReadItem(const nlohmann::json& entry, const nlohmann::json& c
   item.item = engine::RequireString(entry, "item", kWhere, where);
   const auto known = catalogue.find(item.item);
   if (known == catalogue.end())
-    throw engine::ContentError(kWhere, where + ".item", fmt::format("'{}' is not in {}", item.item, kSuitcaseItemsFile));
+    throw engine::ContentError(kWhere, where + ".item",
+                               fmt::format("'{}' is not in {}", item.item, kSuitcaseItemsFile));
   item.art = engine::RequireString(*known, "art", kSuitcaseItemsFile, item.item);
   item.size = Point(engine::RequireField(*known, "size", kSuitcaseItemsFile, item.item), item.item + ".size");
   if (item.size.x <= 0 || item.size.y <= 0)
