@@ -1,5 +1,7 @@
 #include "minigames/packing/suitcase_item.h"
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "game/seam/level_result.h"
@@ -16,6 +18,9 @@ constexpr unsigned kRed = 0xff7a86;
 // Items drawn higher also sit nearer the camera, so a press on a pile takes
 // the item on top: the pointer goes to the nearest collider.
 constexpr float kDepthPerOrder = 0.01f;
+// Items rarely lie on more than a few others: room up front keeps the
+// trigger reports from allocating mid-game.
+constexpr std::size_t kTouchingRoom = 8;
 
 SuitcaseItem* ItemOf(const engine::Collider2D& collider) {
   return collider.IsDestroyed() ? nullptr : collider.gameObject().GetComponent<SuitcaseItem>();
@@ -33,6 +38,7 @@ engine::Color SuitcaseItem::Green() { return engine::Color::Hex(kGreen); }
 engine::Color SuitcaseItem::Red() { return engine::Color::Hex(kRed); }
 
 void SuitcaseItem::Awake() {
+  _touching.reserve(kTouchingRoom);
   _collider = GetComponent<engine::Collider2D>();
   _renderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
   if (_renderer) _initialOrderLayer = _renderer->sortingOrder;
@@ -107,6 +113,9 @@ void SuitcaseItem::OnTriggerEnter2D(engine::Collider2D& other) {
     _suitcase = engine::HandleTo(&other);
   }
   if (SuitcaseItem* item = ItemOf(other)) {
+    const bool listed = std::any_of(_touching.begin(), _touching.end(),
+                                    [item](const engine::Handle<SuitcaseItem>& t) { return t.get() == item; });
+    if (!listed) _touching.push_back(item->handle<SuitcaseItem>());
     if (_dragging)
       item->UpdateState(nullptr);
     else
@@ -129,11 +138,19 @@ void SuitcaseItem::OnTriggerExit2D(engine::Collider2D& other) {
     Colour(engine::Color::White());
     return;
   }
-  if (SuitcaseItem* item = ItemOf(other)) {
-    _collidingOtherItems = false;
-    item->_collidingOtherItems = false;
+  if (other.IsDestroyed()) {
+    std::erase_if(_touching, [](const engine::Handle<SuitcaseItem>& t) { return !t; });
+    _collidingOtherItems = !_touching.empty();
+  } else if (SuitcaseItem* item = ItemOf(other)) {
+    StopTouching(*item);
+    item->StopTouching(*this);
     item->UpdateState(nullptr);
   }
+}
+
+void SuitcaseItem::StopTouching(const SuitcaseItem& other) {
+  std::erase_if(_touching, [&other](const engine::Handle<SuitcaseItem>& t) { return !t || t.get() == &other; });
+  _collidingOtherItems = !_touching.empty();
 }
 
 }  // namespace minigames

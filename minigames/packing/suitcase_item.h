@@ -5,6 +5,8 @@
 // release asks the suitcase whether everything is packed.
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -47,6 +49,7 @@ class SuitcaseItem : public engine::Behaviour {
  private:
   void Colour(engine::Color colour);
   void SetOrder(int order);
+  void StopTouching(const SuitcaseItem& other);
   bool TakesInput() const;
 
   engine::Collider2D* _collider = nullptr;
@@ -54,6 +57,9 @@ class SuitcaseItem : public engine::Behaviour {
   // The suitcase's trigger this item last entered: a release measures
   // against it again, since the last drag may have come after the last step.
   engine::Handle<engine::Collider2D> _suitcase;
+  // The items lying on this one now. Parting from one of several must not
+  // clear the overlap with the others.
+  std::vector<engine::Handle<SuitcaseItem>> _touching;
   bool _checkCollisions = false;
   bool _dragging = false;
   bool _pressed = false;

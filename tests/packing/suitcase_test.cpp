@@ -107,6 +107,23 @@ TEST_F(Suitcase, ItemsLyingOnEachOtherStayRedUntilSeparatedThenBothCount) {
   EXPECT_EQ(flow->wins, 1);
 }
 
+// Two items left lying on each other stay unpacked however often a third
+// one passes over either of them and away.
+TEST_F(Suitcase, AThirdItemPassingOverAnOverlapDoesNotClearIt) {
+  BuildThree();
+  Drop(1, InSuitcase(kLeftSlot));
+  Drop(2, InSuitcase({-1.5f, 0}));  // half on the shirt
+  ASSERT_FALSE(At(1).PositionCorrect());
+  Drop(0, InSuitcase({-3.0f, 2.0f}));  // on the shirt alone
+  Drop(0, InSuitcase({0.5f, -1.5f}));  // on the second camera alone
+  Drop(0, InSuitcase({2.0f, -1.3f}));  // clear of both
+  EXPECT_TRUE(At(0).PositionCorrect());
+  EXPECT_FALSE(At(1).PositionCorrect());
+  EXPECT_FALSE(At(2).PositionCorrect());
+  EXPECT_EQ(Colour(1), SuitcaseItem::Red());
+  EXPECT_EQ(flow->wins, 0);
+}
+
 TEST_F(Suitcase, OneItemOutsideBlocksTheWinAndTheLastReleaseWinsOnce) {
   BuildThree();
   Drop(0, InSuitcase(kRightSlot));
