@@ -6,9 +6,9 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "guess/guess_registration.h"
+#include "minigames/packing/packing_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
-#include "minigames/packing/packing_registration.h"
 #include "minigames/physics/physics_registration.h"
 #include "tools/content_check/content_check.h"
 
