@@ -49,6 +49,32 @@ ContactSnapshot Snapshot(b2Contact& contact, bool swapped) {
   return snapshot;
 }
 
+// A hook may add or remove components, so each object's list is copied
+// before the hooks run. The copies reuse buffers kept from step to step, one
+// per level of nesting (a hook that steps or queries the physics again).
+class ComponentSnapshots {
+ public:
+  std::vector<std::shared_ptr<Behaviour>>& Take(const GameObject& object) {
+    if (depth_ == buffers_.size()) buffers_.emplace_back();
+    auto& buffer = buffers_[depth_++];
+    buffer.assign(object.components().begin(), object.components().end());
+    return buffer;
+  }
+  void Give(std::vector<std::shared_ptr<Behaviour>>& buffer) {
+    buffer.clear();  // lets go of the components, keeps the room
+    --depth_;
+  }
+
+ private:
+  std::vector<std::vector<std::shared_ptr<Behaviour>>> buffers_;
+  std::size_t depth_ = 0;
+};
+
+ComponentSnapshots& Snapshots() {
+  static ComponentSnapshots snapshots;
+  return snapshots;
+}
+
 // The hooks go to the collider's object and, when the body sits on another object, to that one too.
 template <typename F>
 void SendTo(const ContactParty& party, const char* hook, F&& f) {
@@ -56,9 +82,10 @@ void SendTo(const ContactParty& party, const char* hook, F&& f) {
   GameObject* const bodyObject = party.bodyObject.get() != own ? party.bodyObject.get() : nullptr;
   for (GameObject* object : {own, bodyObject}) {
     if (!object || object->IsDestroyed()) continue;
-    auto components = object->components();  // a hook may add or remove components
+    auto& components = Snapshots().Take(*object);
     for (auto& c : components)
       if (c->isActiveAndEnabled()) Guarded(object->name(), hook, [&] { f(*c); });
+    Snapshots().Give(components);
   }
 }
 
@@ -144,36 +171,41 @@ void ContactTracker::RefreshTouching(b2World& world) {
 
 void ContactTracker::Dispatch() {
   Flush();
-  std::vector<Key> staying;
+  // Kept between steps, so a steady step allocates nothing.
+  std::vector<Key>& staying = staying_;
+  staying.clear();
   for (const auto& [key, pair] : pairs_)
     if (pair.enteredStep != step_) staying.push_back(key);
   for (const Key& key : staying) {
     const auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;  // ended by an earlier hook
     const Pair& pair = it->second;
-    Deliver({Phase::Stay, pair.trigger, pair.a, pair.b, pair.now});
+    Deliver(Phase::Stay, pair.trigger, pair.a, pair.b, pair.now);
     Flush();
   }
 }
 
 void ContactTracker::Flush() {
   // Exits caused by hooks (a collider switched off) go out in the same pass.
+  // The two buffers trade places and keep their room. Flush never runs
+  // inside itself: hooks only add to queue_.
   while (!queue_.empty()) {
-    std::vector<Event> batch;
-    batch.swap(queue_);
-    for (const Event& event : batch) Deliver(event);
+    flushing_.swap(queue_);
+    for (const Event& event : flushing_) Deliver(event.phase, event.trigger, event.a, event.b, event.snapshot);
+    flushing_.clear();
   }
 }
 
-void ContactTracker::Deliver(const Event& event) {
-  if (!event.a.collider || !event.b.collider) return;
+void ContactTracker::Deliver(Phase phase, bool trigger, const ContactParty& a, const ContactParty& b,
+                             const ContactSnapshot& snapshot) {
+  if (!a.collider || !b.collider) return;
   for (const bool selfIsA : {true, false}) {
-    const ContactParty& self = selfIsA ? event.a : event.b;
-    const ContactParty& other = selfIsA ? event.b : event.a;
-    if (event.trigger)
-      SendTrigger(event.phase, self, *other.collider);
+    const ContactParty& self = selfIsA ? a : b;
+    const ContactParty& other = selfIsA ? b : a;
+    if (trigger)
+      SendTrigger(phase, self, *other.collider);
     else
-      SendCollision(event.phase, self, CollisionFor(self, other, event.snapshot, selfIsA));
+      SendCollision(phase, self, CollisionFor(self, other, snapshot, selfIsA));
   }
 }
 
@@ -183,6 +215,8 @@ void ContactTracker::Clear() {
   pairs.swap(pairs_);
   std::vector<Event> queue;
   queue.swap(queue_);
+  std::vector<Event> flushing;
+  flushing.swap(flushing_);
 }
 
 }  // namespace engine::physics2d_detail

@@ -62,10 +62,13 @@ class ContactTracker final : public b2ContactListener {
   };
 
   void Flush();
-  void Deliver(const Event& event);
+  void Deliver(Phase phase, bool trigger, const ContactParty& a, const ContactParty& b,
+               const ContactSnapshot& snapshot);
 
   std::map<Key, Pair> pairs_;
   std::vector<Event> queue_;
+  std::vector<Event> flushing_;
+  std::vector<Key> staying_;
   long long step_ = 0;
 };
 
