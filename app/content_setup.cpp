@@ -6,6 +6,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "guess/guess_registration.h"
+#include "minigames/memory/memory_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -29,6 +30,7 @@ void RegisterLevelTypes() {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterMemoryLevels();
   painting::RegisterPaintingLevels();
 }
 
