@@ -2,7 +2,10 @@
 
 #include <box2d/b2_contact.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/guard.h"
@@ -49,6 +52,34 @@ ContactSnapshot Snapshot(b2Contact& contact, bool swapped) {
   return snapshot;
 }
 
+// A hook may add or remove components, so each delivery walks a copy of the
+// object's list. The copies live on for the next step (one per nesting depth:
+// a hook's own exits are delivered inside it), so touching pairs allocate
+// nothing once the lists have grown.
+class ComponentCopies {
+ public:
+  using List = std::vector<std::shared_ptr<Behaviour>>;
+  List& Take(const List& from) {
+    if (depth_ == lists_.size()) lists_.emplace_back();
+    List& list = lists_[depth_++];
+    list.assign(from.begin(), from.end());
+    return list;
+  }
+  void Give(List& list) {
+    list.clear();
+    --depth_;
+  }
+
+ private:
+  std::deque<List> lists_;  // a deeper copy never moves the ones in use
+  std::size_t depth_ = 0;
+};
+
+ComponentCopies& Copies() {
+  static ComponentCopies copies;
+  return copies;
+}
+
 // The hooks go to the collider's object and, when the body sits on another object, to that one too.
 template <typename F>
 void SendTo(const ContactParty& party, const char* hook, F&& f) {
@@ -56,9 +87,10 @@ void SendTo(const ContactParty& party, const char* hook, F&& f) {
   GameObject* const bodyObject = party.bodyObject.get() != own ? party.bodyObject.get() : nullptr;
   for (GameObject* object : {own, bodyObject}) {
     if (!object || object->IsDestroyed()) continue;
-    auto components = object->components();  // a hook may add or remove components
+    ComponentCopies::List& components = Copies().Take(object->components());
     for (auto& c : components)
       if (c->isActiveAndEnabled()) Guarded(object->name(), hook, [&] { f(*c); });
+    Copies().Give(components);
   }
 }
 
@@ -145,6 +177,8 @@ void ContactTracker::RefreshTouching(b2World& world) {
 void ContactTracker::Dispatch() {
   Flush();
   std::vector<Key> staying;
+  staying.swap(staying_);
+  staying.clear();
   for (const auto& [key, pair] : pairs_)
     if (pair.enteredStep != step_) staying.push_back(key);
   for (const Key& key : staying) {
@@ -154,14 +188,19 @@ void ContactTracker::Dispatch() {
     Deliver({Phase::Stay, pair.trigger, pair.a, pair.b, pair.now});
     Flush();
   }
+  staying.swap(staying_);
 }
 
 void ContactTracker::Flush() {
   // Exits caused by hooks (a collider switched off) go out in the same pass.
   while (!queue_.empty()) {
     std::vector<Event> batch;
-    batch.swap(queue_);
+    batch.swap(flushed_);
+    batch.clear();
+    batch.swap(queue_);  // the queue takes the last batch's room
     for (const Event& event : batch) Deliver(event);
+    batch.clear();
+    batch.swap(flushed_);
   }
 }
 

@@ -66,6 +66,9 @@ class ContactTracker final : public b2ContactListener {
 
   std::map<Key, Pair> pairs_;
   std::vector<Event> queue_;
+  // Kept between steps, so a step of touching pairs allocates nothing.
+  std::vector<Key> staying_;
+  std::vector<Event> flushed_;
   long long step_ = 0;
 };
 
