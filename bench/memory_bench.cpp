@@ -1,7 +1,7 @@
 // The memory games' busiest steady frames with the finger down, headless:
 // the 4 x 4 pairs grid with a finger held on a face-up card after its pair
-// was missed, and the five-face row with a face dragged to and fro over the
-// slots. Each logic alone (allocations counted by the binary's operator new)
+// was missed, and the five-face row with a face held and circled over a
+// slot. Each logic alone (allocations counted by the binary's operator new)
 // and drawn at 540x960 in software beside an empty clear-and-present. The
 // logic floor is BM_EngineFrameEmpty from the same run.
 #include <benchmark/benchmark.h>
@@ -118,13 +118,15 @@ struct HeldPairs {
   }
 };
 
-// The widest row, its faces slid away, one of them dragged in a circle over
-// the slots: every frame moves the face and its trigger meets the slots.
+// The widest row, its faces slid away, one of them held over the middle slot
+// and circled there: every frame moves the face, and every physics step its
+// trigger reports the slot under it.
 struct DraggedFace {
   MemoryBench bench;
   glm::vec2 centre{0};
   float radius = 0;
   int frame = 0;
+  DragFace* held = nullptr;
 
   DraggedFace() {
     const nlohmann::json record = Template("memorize_it");
@@ -135,9 +137,11 @@ struct DraggedFace {
     auto& game = *level->GetComponent<minigames::MemorizeIt>();
     game.StartMinigame();
     for (int i = 0; i < 60 * 7; ++i) bench.Frame();
+    held = game.faces()[0]->GetComponent<DragFace>();
     const glm::vec2 face = bench.Screen(game.faces()[0]->transform().position());
     centre = bench.Screen(game.Solutions[2]->transform().position());
-    radius = std::abs(bench.Screen(game.Solutions[1]->transform().position()).x - centre.x);
+    // Well inside the slot: the trigger stays on it and meets no other.
+    radius = std::abs(bench.Screen(game.Solutions[1]->transform().position()).x - centre.x) * 0.15f;
     bench.world->input().PointerPress(face);
     bench.Frame();
     for (int i = 0; i < 120; ++i) Step();
@@ -196,6 +200,8 @@ BENCHMARK(BM_PexesoHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(kH
 void BM_MemorizeDragFrame(benchmark::State& state) {
   DraggedFace scene;
   Logic(state, scene);
+  // 1: the face was over a slot all along, so the frames timed were the busy ones.
+  state.counters["over_slot"] = scene.held->slotUnder() ? 1 : 0;
 }
 BENCHMARK(BM_MemorizeDragFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
