@@ -27,8 +27,11 @@ engine::SpritePtr Timer(float size) { return World("timer.svg", size); }
 
 void Preload() {
   if (!art::Installed()) return;
-  CardBack(memory_look::kCardCell);
-  CardFront(memory_look::kCardCell);
+  // The cells of the shipped grids: 2 x 2 and 2 x 3 take the largest, 3 x 4 and 4 x 4 a quarter of the board.
+  for (float cell : {3.4f, 10.6f / 4}) {
+    CardBack(cell);
+    CardFront(cell);
+  }
   Timer(memory_look::kTimerSize);
 }
 

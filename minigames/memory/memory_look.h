@@ -10,8 +10,7 @@ namespace minigames::memory_look {
 
 inline constexpr float kPromptY = 6.4f;
 // The pairs grid: one cell per card, centred a little below the middle.
-inline constexpr float kCardCell = 2.5f;
-inline constexpr float kCardFaceSize = 2.2f;
+inline constexpr float kCardFaceShare = 0.88f;  // of the cell, for the face on a card
 inline constexpr float kGridCentreY = -0.7f;
 // Remember the order: the row to remember (which becomes the answer
 // slots), and the row the faces slide down to.

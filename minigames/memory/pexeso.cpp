@@ -45,10 +45,11 @@ void Pexeso::SpawnPexeso(int rows, int columns) {
     return;
   }
   if (!cardTemplate) return;
+  _cell = CellFor(rows, columns);
   pexesos.reserve(static_cast<std::size_t>(count));
   for (int pair = 0; pair < count / 2; ++pair) {
     for (int twin = 0; twin < 2; ++twin) {
-      PexesoCard* card = cardTemplate(transform(), sprites[static_cast<std::size_t>(pair)]);
+      PexesoCard* card = cardTemplate(transform(), sprites[static_cast<std::size_t>(pair)], _cell);
       card->trueIdentity = sprites[static_cast<std::size_t>(pair)];
       card->pairID = pair;
       card->game = this;
@@ -77,7 +78,11 @@ void Pexeso::shufflePexesos() {
 
 glm::vec2 Pexeso::GetSize(const PexesoCard& tile) const {
   if (tile.sr && tile.sr->sprite) return tile.sr->sprite->worldSize();
-  return cellSize;
+  return {_cell, _cell};
+}
+
+float Pexeso::CellFor(int rows, int columns) const {
+  return std::min({largestCell, boardArea.x / static_cast<float>(columns), boardArea.y / static_cast<float>(rows)});
 }
 
 void Pexeso::Update() {

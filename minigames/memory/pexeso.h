@@ -27,10 +27,13 @@ class Pexeso : public engine::Behaviour {
  public:
   std::vector<faces::Person> sprites;  // one face per pair: pair i shows sprites[i]
   std::vector<PexesoCard*> pexesos;    // cards still in play
-  // Makes one face-down card under the board, showing the given face when turned.
-  std::function<PexesoCard*(engine::Transform& board, const faces::Person& face)> cardTemplate;
-  // The card's cell when the template has no picture to measure (headless).
-  glm::vec2 cellSize{2.5f, 2.5f};
+  // Makes one face-down card under the board, showing the given face when
+  // turned, drawn for a cell `cell` units across.
+  std::function<PexesoCard*(engine::Transform& board, const faces::Person& face, float cell)> cardTemplate;
+  // The grid's cards are drawn as large as the board's area allows, up to
+  // largestCell: a small grid gets big cards, never stretched pictures.
+  glm::vec2 boardArea{10.6f, 10.6f};
+  float largestCell = 3.4f;
   std::vector<PexesoCard*> flippedCards;  // face up and not yet resolved; never more than 2
   std::vector<PexesoLayout> levels;
   // Plays the found-pair effect at a world point.
@@ -46,6 +49,7 @@ class Pexeso : public engine::Behaviour {
   void SpawnPexeso(int rows, int columns);
   void shufflePexesos();
   glm::vec2 GetSize(const PexesoCard& tile) const;
+  float CellFor(int rows, int columns) const;
 
  protected:
   bool WantsTick() const override { return true; }
@@ -56,6 +60,7 @@ class Pexeso : public engine::Behaviour {
   void Win();
 
   bool _won = false;
+  float _cell = 2.5f;  // the cell the cards were drawn for, when they have no picture to measure
 };
 
 }  // namespace minigames

@@ -26,18 +26,20 @@ const std::filesystem::path kWhere = "pexeso level record";
 constexpr float kPressDepth = 1.0f;
 constexpr float kCardPressShare = 0.9f;  // of the cell: a press in the gap between cards turns none
 
-PexesoCard* MakeCard(engine::Transform& board, const faces::Person& person, const engine::SpritePtr& back,
-                     const engine::SpritePtr& front) {
+PexesoCard* MakeCard(engine::Transform& board, const faces::Person& person, float cell) {
+  const engine::SpritePtr back = memory_art::CardBack(cell);
+  const engine::SpritePtr front = memory_art::CardFront(cell);
   engine::GameObject* object = engine::GameObject::Create("Card", &board);
   object->SetTag("PEXESO");
   auto* picture = object->AddComponent<engine::SpriteRenderer>();
   picture->sprite = back;
   picture->sortingOrder = look::kCardOrder;
   auto* box = object->AddComponent<engine::BoxCollider>();
-  box->size = {look::kCardCell * kCardPressShare, look::kCardCell * kCardPressShare, kPressDepth};
-  engine::GameObject* face = BuildFaceFigure(object->transform(), look::kCardFaceSize, look::kPartsOrder, person);
+  box->size = {cell * kCardPressShare, cell * kCardPressShare, kPressDepth};
+  engine::GameObject* face =
+      BuildFaceFigure(object->transform(), cell * look::kCardFaceShare, look::kPartsOrder, person);
   // The face sits a touch high, clear of the card's lip.
-  face->transform().SetLocalPosition({0, 0.06f, 0});
+  face->transform().SetLocalPosition({0, cell * 0.025f, 0});
   face->SetActive(false);
   auto* card = object->AddComponent<PexesoCard>();
   card->otherSide = back;
@@ -105,14 +107,11 @@ engine::GameObject* BuildPexesoLevel(const nlohmann::json& record, engine::Trans
   for (const PexesoLayout& l : layouts) mostPairs = std::max(mostPairs, l.rows * l.columns / 2);
   pexeso->levels = std::move(layouts);
   pexeso->sprites = DrawDistinctPersons(mostPairs);
-  pexeso->cellSize = {look::kCardCell, look::kCardCell};
-  const engine::SpritePtr back = memory_art::CardBack(look::kCardCell);
-  const engine::SpritePtr front = memory_art::CardFront(look::kCardCell);
-  pexeso->cardTemplate = [back, front](engine::Transform& into, const faces::Person& person) {
+  pexeso->cardTemplate = [](engine::Transform& into, const faces::Person& person, float cell) {
     PexesoCard* card = nullptr;
     engine::World::Current().Instantiate(
         [&](engine::Transform* p) {
-          card = MakeCard(*p, person, back, front);
+          card = MakeCard(*p, person, cell);
           return &card->gameObject();
         },
         &into);

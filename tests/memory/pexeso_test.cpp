@@ -24,8 +24,7 @@ nlohmann::json Record(nlohmann::json levels) { return {{"builder", "pexeso"}, {"
 
 class PairsBoard : public MiniGameWorld {
  protected:
-  // A level of the given layouts, at the stored index; no art, so every cell
-  // is the game's own 2.5 x 2.5.
+  // A level of the given layouts, at the stored index, without art.
   Pexeso& Build(nlohmann::json levels, int stored = 0) {
     engine::Prefs::SetInt(minigames::kPexesoKey, stored);
     const nlohmann::json record = Record(std::move(levels));
@@ -57,6 +56,7 @@ TEST_P(GridLayouts, CardsAreCentredColumnByColumnOrOddMakesNone) {
   Pexeso& pexeso = Build({{4, 4}});
   for (PexesoCard* card : pexeso.pexesos) world.DestroyImmediate(&card->gameObject());
   pexeso.pexesos.clear();
+  pexeso.largestCell = 2.5f;  // cells of 2.5 whatever the grid
   log.Clear();
   pexeso.SpawnPexeso(c.rows, c.columns);
   ASSERT_EQ(pexeso.pexesos.size(), c.cards);
