@@ -88,7 +88,8 @@ void MemorizeIt::MoveToRandomPositions() {
 }
 
 void MemorizeIt::CheckSolution() {
-  if (_decided) return;
+  // A level without slots has nothing to decide (and must not win on a drop).
+  if (_decided || Solutions.empty()) return;
   for (const MemoSolution* slot : Solutions)
     if (!slot->HasFace()) return;
   for (const MemoSolution* slot : Solutions) {
