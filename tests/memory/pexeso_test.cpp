@@ -188,6 +188,34 @@ TEST(PexesoRecord, RefusesALayoutThatCannotBeWon) {
 
 class ShippedPairs : public PairsBoard {};
 
+// A finger that counts its presses.
+class CountedFinger : public QueuedFinger {
+ public:
+  void Press(glm::vec2 at) override {
+    ++presses;
+    QueuedFinger::Press(at);
+  }
+  int presses = 0;
+};
+
+TEST_F(ShippedPairs, TheBotTurnsEachCardAtMostTwiceForItRemembersWhatItSaw) {
+  // Once to find its face, once to take its pair: a bot that forgot would
+  // turn cards again and again on the largest grid.
+  Build({{4, 4}});
+  const int cards = static_cast<int>(game().pexesos.size());
+  minigames::PexesoSolver solver;
+  CountedFinger finger;
+  const engine::RoutineId id = world.StartAsync(solver.Play(level->handle(), finger, false), "solver");
+  for (int frame = 0; frame < 60 * 120 && !flow->over; ++frame) {
+    finger.Feed(world.input());
+    Frame();
+  }
+  world.routines().Stop(id);
+  EXPECT_EQ(flow->wins, 1);
+  EXPECT_LE(finger.presses, 2 * cards);
+  EXPECT_GE(finger.presses, cards);
+}
+
 TEST_F(ShippedPairs, TheBotClearsEveryLayout) {
   const nlohmann::json record = engine::LoadJsonFile(ContentDir() / "levels/templates/pexeso.json");
   const int count = static_cast<int>(record.at("levels").size());
