@@ -26,6 +26,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
 #include "guess/guess_registration.h"
+#include "minigames/memory/memory_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -106,6 +107,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   guess::PreloadGuessLevels();
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
+  minigames::PreloadMemoryLevels();
   painting::PreloadPaintingLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;

@@ -6,6 +6,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "guess/guess_registration.h"
+#include "minigames/memory/memory_registration.h"
 #include "minigames/packing/packing_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
@@ -30,6 +31,7 @@ void RegisterLevelTypes() {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterMemoryLevels();
   minigames::RegisterPackingLevels();
   painting::RegisterPaintingLevels();
 }

@@ -10,6 +10,7 @@
 #include "game/flow/test_level.h"
 #include "game/scenes/game_scenes.h"
 #include "guess/guess_registration.h"
+#include "minigames/memory/memory_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -27,6 +28,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterMemoryLevels();
   painting::RegisterPaintingLevels();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
@@ -41,6 +43,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   guess::PreloadGuessLevels();
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
+  minigames::PreloadMemoryLevels();
   painting::PreloadPaintingLevels();
   RegisterGameScenes(*world);
   BuildRunServices();

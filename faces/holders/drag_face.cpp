@@ -47,7 +47,7 @@ void DragFace::OnPointerUp() {
       if (_currentMemoSolution) _currentMemoSolution->CleanFace();
       _currentMemoSolution = slot;
       transform().SetPosition(slot->transform().position());
-      slot->face = this;
+      slot->AttachFace(*this);
       // The new home in the face's own parent space, wherever the slot hangs.
       const engine::Transform* parent = transform().parent();
       _initialPos = parent ? parent->InverseTransformPoint(slot->transform().position()) : slot->transform().position();
