@@ -9,6 +9,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/sorting/sorting_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -29,6 +30,7 @@ void RegisterLevelTypes() {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterSortingLevels();
   painting::RegisterPaintingLevels();
 }
 
