@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/persistent_store.h"
 #include "engine/store/prefs.h"
 #include "game/art/game_art.h"
@@ -192,7 +193,11 @@ void BM_SelectorLevelBuild(benchmark::State& state) {
     bench.world->Frame(kFrame);
     return level;
   };
-  bench.world->DestroyImmediate(build());  // every drawing rasterised once
+  engine::GameObject* first = build();  // every drawing rasterised once
+  // Each crowd face is a card, its parts and its ring: counted so the figure
+  // is known to be of a crowd built with its art.
+  state.counters["sprites"] = static_cast<double>(first->GetComponentsInChildren<engine::SpriteRenderer>(true).size());
+  bench.world->DestroyImmediate(first);
   for (auto _ : state) {
     engine::GameObject* level = build();
     state.PauseTiming();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/content/content_error.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,7 +27,8 @@ constexpr float kCrowdY = -1.7f;
 constexpr glm::vec3 kGoalAt{-1.3f, 3.9f, 0};
 constexpr float kGoalSize = 3.0f;
 constexpr float kGoalFaceSize = 2.1f;
-constexpr glm::vec3 kCounterAt{1.55f, 3.9f, 0};
+constexpr glm::vec3 kCounterAt{1.55f, 4.35f, 0};
+constexpr glm::vec3 kCounterCaptionAt{1.55f, 3.35f, 0};
 
 engine::SpriteRenderer* AddSprite(engine::GameObject& object, engine::SpritePtr sprite, int order) {
   auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -68,14 +71,19 @@ void AddGoal(engine::Transform& root, Selector& selector) {
   goal->transform().SetLocalPosition(kGoalAt);
   AddSprite(*goal, sorting_art::Goal(kGoalSize), look::kGoalOrder);
   engine::TextLabel* counter = AddLabel(root, "Counter", kCounterAt);
-  counter->fontSize = 0.9f;
-  counter->maxWidth = 4.2f;
+  counter->fontSize = 1.35f;
+  counter->outlineWidth = 0.14f;
+  counter->color = engine::Color::Hex(0xffcc2e);
+  engine::TextLabel* caption = AddLabel(root, "Caption", kCounterCaptionAt);
+  caption->fontSize = 0.62f;
+  caption->text = "TO FIND";
   engine::Transform* at = &goal->transform();
   selector.showGoal = [at](const FaceLook& picture) {
     BuildLookFigure(*at, kGoalFaceSize, look::kPartsOrder, picture);
   };
-  selector.showCounter = [counter](int left) {
-    counter->text = left > 0 ? fmt::format("{} TO FIND", left) : "ALL FOUND!";
+  selector.showCounter = [counter, caption](int left) {
+    counter->text = fmt::format("{}", std::max(left, 0));
+    caption->text = left > 0 ? "TO FIND" : "ALL FOUND!";
   };
 }
 

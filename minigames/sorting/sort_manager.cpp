@@ -18,6 +18,9 @@ class SortingGames : public FaceHolderGame {
   void FacePlaced(FaceHolder& holder) override {
     if (SortManager* manager = holder.gameObject().GetComponentInParent<SortManager>()) manager->CheckSortGroups();
   }
+  bool Owns(const FaceHolder& holder) const override {
+    return holder.gameObject().GetComponentInParent<SortManager>() != nullptr;
+  }
 };
 
 SortingGames& Games() {

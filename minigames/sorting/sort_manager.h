@@ -5,7 +5,8 @@
 //
 // The holders report every placed face to the sorting game; that report is
 // passed on to the manager of the level the holder belongs to, so two
-// sorting levels in one row each judge only their own groups.
+// sorting levels in one row each judge only their own groups, and holders
+// of another level type (the outline guess) keep their own mode.
 #include <functional>
 #include <vector>
 

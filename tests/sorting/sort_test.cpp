@@ -184,6 +184,27 @@ TEST_F(SortWorld, TheDropThatCompletesTheThirdGroupWinsOnceAndLaterDragsAreIgnor
   EXPECT_EQ(flow->wins, 1);
 }
 
+// Two sorting levels side by side in a row each judge their own groups, and
+// a holder of another level type beside them is left to its own game.
+TEST_F(SortWorld, LevelsInOneRowKeepTheirOwnGroupsAndModes) {
+  SortManager& first = Build("sort_hair", 3);
+  engine::GameObject* firstLevel = level;
+  engine::GameObject* other = world.CreateObject("Silhouette");
+  other->SetTag("OUTLINE");
+  other->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  FaceHolder* silhouette = other->AddComponent<FaceHolder>();
+  SortManager& second = Build("sort_glasses", 4);
+  EXPECT_EQ(silhouette->mode, FaceHolder::Mode::GuessOutline);
+  EXPECT_EQ(second.FaceHolders.front()->mode, FaceHolder::Mode::FaceSorting);
+  ASSERT_EQ(Faces().size(), 12u) << "the second level keeps its faces";
+  const std::vector<int> dealt = DealtKinds();
+  Arrange(Board(), {dealt[0], dealt[0], dealt[0], dealt[0], dealt[1], dealt[1], dealt[1], dealt[1], dealt[2], dealt[2],
+                    dealt[2], dealt[2], -1, -1, -1, -1});
+  EXPECT_TRUE(second.Won());
+  EXPECT_FALSE(first.Won());
+  EXPECT_EQ(firstLevel->GetComponentsInChildren<SortFace>().size(), 12u);
+}
+
 TEST(SortRecord, RejectsLayoutsThatCannotBeSortedOrTold) {
   struct Bad {
     const char* field;
