@@ -82,8 +82,8 @@ FaceTraits ReadFaceTraits(const nlohmann::json& json, const std::filesystem::pat
   return t;
 }
 
-FaceLook ResolveFaceLook(const FaceTraits& t, const faces::FaceCatalogue& catalogue,
-                         const std::filesystem::path& file, std::string_view where) {
+FaceLook ResolveFaceLook(const FaceTraits& t, const faces::FaceCatalogue& catalogue, const std::filesystem::path& file,
+                         std::string_view where) {
   const faces::FacesResourcesData& parts = catalogue.resources;
   faces::Person person(t.gender);
   auto& slots = person.bodyParts;
@@ -115,9 +115,8 @@ FaceLook ResolveFaceLook(const FaceTraits& t, const faces::FaceCatalogue& catalo
   if (!mouths) Missing(file, where, "mouth");
   slots[faces::kSlotMouth] = Pick(mouths->mouthAssetsSprites, t.mouth, file, where, "mouth");
 
-  slots[faces::kSlotFreckles] = t.freckles > 0
-                                    ? Pick(parts.freckles.freckles, t.freckles, file, where, "freckles")
-                                    : parts.freckles.emptyFreckleSprite;
+  slots[faces::kSlotFreckles] = t.freckles > 0 ? Pick(parts.freckles.freckles, t.freckles, file, where, "freckles")
+                                               : parts.freckles.emptyFreckleSprite;
   if (t.gender == faces::Person::Gender::Male) {
     slots[faces::kSlotMoustache] = parts.moustages.emptyMoustageSprite;
     if (t.moustache > 0) {
@@ -130,7 +129,8 @@ FaceLook ResolveFaceLook(const FaceTraits& t, const faces::FaceCatalogue& catalo
   }
   slots[faces::kSlotAccessory] = parts.accesories.emptyAccessorySprite;
   if (!t.accessory.empty()) {
-    slots[faces::kSlotAccessory] = catalogue.Find(faces::ArtRef{"accessory_" + t.accessory + ".svg", faces::ColourSet::None, ""});
+    slots[faces::kSlotAccessory] =
+        catalogue.Find(faces::ArtRef{"accessory_" + t.accessory + ".svg", faces::ColourSet::None, ""});
     if (!slots[faces::kSlotAccessory]) Missing(file, where, "accessory");
   }
 

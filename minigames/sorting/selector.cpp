@@ -48,8 +48,9 @@ void Selector::SpawnCrowd(int columns, int rows) {
       CrowdFace* face = faceTemplate(sprites[static_cast<std::size_t>(picture)], transform());
       face->picture = picture;
       face->gameObject().SetLayer(kFaceLayer);
-      face->transform().SetLocalPosition({size.x / 2 - size.x * static_cast<float>(columns) / 2 + size.x * static_cast<float>(c),
-                                          size.y / 2 - size.y * static_cast<float>(rows) / 2 + size.y * static_cast<float>(r), 0});
+      face->transform().SetLocalPosition(
+          {size.x / 2 - size.x * static_cast<float>(columns) / 2 + size.x * static_cast<float>(c),
+           size.y / 2 - size.y * static_cast<float>(rows) / 2 + size.y * static_cast<float>(r), 0});
       crowd_.push_back(face);
     }
   if (showCounter) showCounter(WinCounter);
@@ -81,9 +82,8 @@ void Selector::SweepTo(glm::vec2 screen) {
 
 void Selector::Touch(glm::vec2 screen) {
   const engine::Camera* camera = engine::Camera::main();
-  const std::optional<engine::RaycastHit> hit =
-      engine::Physics::Raycast(camera->ScreenPointToRay(screen), std::numeric_limits<float>::infinity(),
-                               1 << kFaceLayer);
+  const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(
+      camera->ScreenPointToRay(screen), std::numeric_limits<float>::infinity(), 1 << kFaceLayer);
   if (!hit) return;
   CrowdFace* face = hit->collider->GetComponent<CrowdFace>();
   // Any other face does nothing, and a found one has its collider off.

@@ -44,7 +44,8 @@ std::vector<int> GroupKinds(const SortManager& manager) {
   do {
     int score = 0;
     for (std::size_t g = 0; g < groups; ++g)
-      for (const FaceHolder* holder : manager.sortGroups[g]->holders) score += order[g] >= 0 && PictureOn(*holder) == order[g];
+      for (const FaceHolder* holder : manager.sortGroups[g]->holders)
+        score += order[g] >= 0 && PictureOn(*holder) == order[g];
     if (score > bestScore) {
       bestScore = score;
       best = order;
@@ -89,8 +90,7 @@ std::optional<Move> NextMove(const SortManager& manager) {
   for (std::size_t g = 0; g < manager.sortGroups.size(); ++g)
     for (const FaceHolder* holder : manager.sortGroups[g]->holders)
       if (misplaced(holder))
-        if (const FaceHolder* to = FreeIn(manager.FaceHolders, manager.sortGroups[g]->holders))
-          return Move{holder, to};
+        if (const FaceHolder* to = FreeIn(manager.FaceHolders, manager.sortGroups[g]->holders)) return Move{holder, to};
   return std::nullopt;
 }
 

@@ -83,8 +83,7 @@ TEST_P(CrowdDeal, AtLeastSixTargetsAndTheRestByChance) {
 }
 
 // 18 / n expected; the bounds are about four standard errors wide.
-INSTANTIATE_TEST_SUITE_P(Pictures, CrowdDeal,
-                         ::testing::Values(DealCase{2, 8.0, 10.0}, DealCase{5, 3.0, 4.2}));
+INSTANTIATE_TEST_SUITE_P(Pictures, CrowdDeal, ::testing::Values(DealCase{2, 8.0, 10.0}, DealCase{5, 3.0, 4.2}));
 
 struct SweepCase {
   const char* name;
@@ -103,8 +102,10 @@ TEST_P(CrowdSweep, AHeldFingerFindsEveryTargetItPasses) {
   for (int row = 0; row < Selector::kRows; ++row) {
     const float y = InRow(selector, row).front()->transform().position().y;
     const glm::vec3 left{-halfWidth + 0.2f, y, 0}, right{halfWidth - 0.2f, y, 0};
-    if (c.held) Press(left);
-    else MoveTo(left);
+    if (c.held)
+      Press(left);
+    else
+      MoveTo(left);
     for (int f = 1; f <= c.framesPerRow; ++f) MoveTo(left + (right - left) * (static_cast<float>(f) / c.framesPerRow));
     if (c.held) Release(right);
   }

@@ -213,7 +213,10 @@ TEST(SortRecord, RejectsLayoutsThatCannotBeSortedOrTold) {
   const std::vector<Bad> cases = {
       {"kinds", [](nlohmann::json& r) { r["kinds"].erase(r["kinds"].begin() + 2, r["kinds"].end()); }},
       {"kinds[2]", [](nlohmann::json& r) { r["kinds"][2] = r["kinds"][0]; }},
-      {"groups[1].cells", [](nlohmann::json& r) { r["groups"][1]["cells"] = {3, 1}; }},
+      {"groups[1].cells",
+       [](nlohmann::json& r) {
+         r["groups"][1]["cells"] = {3, 1};
+       }},
       {"groups", [](nlohmann::json& r) { r["groups"].erase(r["groups"].begin()); }},
       {"groups[0].colour", [](nlohmann::json& r) { r["groups"][0]["colour"] = "gold"; }},
       {"kinds[0].moustache", [](nlohmann::json& r) { r["kinds"][0]["moustache"] = 1; }},
