@@ -32,6 +32,7 @@ constexpr float kTrayPadding = 0.5f;
 constexpr float kHolderHit = 0.9f;
 constexpr float kFaceHit = 1.3f;
 constexpr int kFaceGroupOrder = 50;
+constexpr float kTickSize = 1.3f;
 const engine::Color kSpareTray = engine::Color::Hex(0xd9d2ee);
 
 engine::SpriteRenderer* AddSprite(engine::GameObject& object, engine::SpritePtr sprite, int order) {
@@ -81,6 +82,22 @@ std::vector<SortBlock> ReadBlocks(const nlohmann::json& record, const char* key,
 glm::vec2 CellAt(const SortBlock& block, int column, int row) {
   return block.at + glm::vec2((static_cast<float>(column) - (static_cast<float>(block.cells.x) - 1) / 2) * kCell,
                               ((static_cast<float>(block.cells.y) - 1) / 2 - static_cast<float>(row)) * kCell);
+}
+
+// A tick that pops onto a tray's top-right corner once the level is sorted.
+engine::GameObject* AddTick(engine::Transform& tray, const SortBlock& block, const engine::SpritePtr& tick) {
+  engine::GameObject* badge = engine::GameObject::Create("Sorted", &tray);
+  const glm::vec2 corner = glm::vec2(block.cells) * kCell / 2.f;
+  badge->transform().SetLocalPosition({corner.x, corner.y, -1});
+  AddSprite(*badge, tick, look::kTickOrder);
+  badge->SetActive(false);
+  return badge;
+}
+
+void PopIn(engine::GameObject& badge) {
+  badge.SetActive(true);
+  badge.transform().SetLocalScale(glm::vec3(0.2f, 0.2f, 1));
+  engine::Tweens::Scale(badge.transform(), glm::vec3(1), 0.3f)->SetEase(engine::Ease::OutBack);
 }
 
 engine::GameObject* AddTray(engine::Transform& parent, const char* name, const SortBlock& block) {
@@ -153,12 +170,14 @@ engine::GameObject* BuildSortLevel(const nlohmann::json& record, engine::Transfo
   label->text = layout.title;
 
   const engine::SpritePtr slot = sorting_art::Slot(kCardSize);
-  std::vector<engine::Transform*> trays;
+  const engine::SpritePtr tick = sorting_art::Tick(kTickSize);
+  std::vector<engine::GameObject*> trays, ticks;
   for (std::size_t i = 0; i < layout.groups.size(); ++i) {
     engine::GameObject* tray = AddTray(root->transform(), "Group", layout.groups[i]);
     tray->AddComponent<SortGroup>();
     AddHolders(tray->transform(), layout.groups[i], slot);
-    trays.push_back(&tray->transform());
+    trays.push_back(tray);
+    ticks.push_back(AddTick(tray->transform(), layout.groups[i], tick));
   }
   for (const SortBlock& spare : layout.spares)
     AddHolders(AddTray(root->transform(), "Spares", spare)->transform(), spare, slot);
@@ -170,8 +189,10 @@ engine::GameObject* BuildSortLevel(const nlohmann::json& record, engine::Transfo
                                                                                    engine::Transform& into) {
     return MakeSortFace(card, picture, into);
   };
-  manager->onSorted = [trays] {
-    for (engine::Transform* tray : trays) engine::Tweens::PunchScale(*tray, glm::vec3(0.08f, 0.08f, 0), 0.4f, 6);
+  manager->onSorted = [trays, ticks] {
+    for (engine::GameObject* tray : trays)
+      engine::Tweens::PunchScale(tray->transform(), glm::vec3(0.08f, 0.08f, 0), 0.4f, 6);
+    for (engine::GameObject* badge : ticks) PopIn(*badge);
   };
   return root;
 }

@@ -29,5 +29,6 @@ engine::SpritePtr Tray(glm::ivec2 cells, glm::vec2 size, engine::Color main) {
 engine::SpritePtr Slot(float size) { return World("slot.svg", {size, size}); }
 engine::SpritePtr Found(float size) { return World("found.svg", {size, size}); }
 engine::SpritePtr Goal(float size) { return World("goal.svg", {size, size}); }
+engine::SpritePtr Tick(float size) { return World("tick.svg", {size, size}); }
 
 }  // namespace minigames::sorting_art

@@ -16,5 +16,6 @@ engine::SpritePtr Tray(glm::ivec2 cells, glm::vec2 size, engine::Color main);
 engine::SpritePtr Slot(float size);
 engine::SpritePtr Found(float size);
 engine::SpritePtr Goal(float size);
+engine::SpritePtr Tick(float size);
 
 }  // namespace minigames::sorting_art

@@ -15,6 +15,7 @@ inline constexpr int kGoalOrder = 6;
 inline constexpr int kCardOrder = 10;
 inline constexpr int kPartsOrder = 20;  // + the art's own layer order, up to 12 more
 inline constexpr int kFoundOrder = 40;
+inline constexpr int kTickOrder = 170;  // above a lifted face
 inline constexpr int kLabelOrder = 150;
 
 // The family puzzle's cream, so a crowd face reads as one of its faces.
