@@ -18,7 +18,6 @@ namespace {
 
 namespace look = sorting_look;
 
-const std::filesystem::path kWhere = "selector level record";
 constexpr const char* kPrompt = "FIND THEM ALL!";
 constexpr glm::vec2 kTile{1.84f, 1.92f};
 constexpr float kCardSize = 1.74f;
@@ -89,17 +88,17 @@ void AddGoal(engine::Transform& root, Selector& selector) {
 
 }  // namespace
 
-std::vector<FaceTraits> ReadSelectorPictures(const nlohmann::json& record) {
-  const nlohmann::json& list = engine::RequireField(record, "sprites", kWhere);
+std::vector<FaceTraits> ReadSelectorPictures(const nlohmann::json& record, const std::filesystem::path& file) {
+  const nlohmann::json& list = engine::RequireField(record, "sprites", file);
   if (!list.is_array() || list.size() < 2)
-    throw engine::ContentError(kWhere, "sprites", "must list at least two pictures");
+    throw engine::ContentError(file, "sprites", "must list at least two pictures");
   std::vector<FaceTraits> pictures;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string where = fmt::format("sprites[{}]", i);
-    pictures.push_back(ReadFaceTraits(list[i], kWhere, where));
+    pictures.push_back(ReadFaceTraits(list[i], file, where));
     for (std::size_t j = 0; j < i; ++j)
       if (pictures[j] == pictures[i])
-        throw engine::ContentError(kWhere, where, fmt::format("looks the same as sprites[{}]", j));
+        throw engine::ContentError(file, where, fmt::format("looks the same as sprites[{}]", j));
   }
   return pictures;
 }
@@ -116,7 +115,7 @@ engine::GameObject* BuildSelectorLevel(const nlohmann::json& record, engine::Tra
   auto* selector = crowd->AddComponent<Selector>();
   selector->tile = kTile;
   for (std::size_t i = 0; i < pictures.size(); ++i)
-    selector->sprites.push_back(LookFor(pictures[i], kWhere, fmt::format("sprites[{}]", i)));
+    selector->sprites.push_back(LookFor(pictures[i], "selector level record", fmt::format("sprites[{}]", i)));
   selector->faceTemplate = [art = CrowdArt{}](const FaceLook& picture, engine::Transform& into) {
     return MakeCrowdFace(art, picture, into);
   };

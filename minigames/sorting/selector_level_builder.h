@@ -13,7 +13,8 @@ namespace minigames {
 inline constexpr const char* kSelectorBuilderName = "selector";
 
 // Throws engine::ContentError for a bad record.
-std::vector<FaceTraits> ReadSelectorPictures(const nlohmann::json& record);
+std::vector<FaceTraits> ReadSelectorPictures(const nlohmann::json& record,
+                                             const std::filesystem::path& file = "selector level record");
 engine::GameObject* BuildSelectorLevel(const nlohmann::json& record, engine::Transform* parent);
 
 }  // namespace minigames

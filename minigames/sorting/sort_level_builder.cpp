@@ -22,7 +22,7 @@ namespace {
 
 namespace look = sorting_look;
 
-const std::filesystem::path kWhere = "sort level record";
+const std::filesystem::path kRecord = "sort level record";
 constexpr float kCell = 2.08f;
 constexpr float kCardSize = 1.8f;
 constexpr float kFaceSize = 1.66f;
@@ -42,40 +42,42 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, engine::SpritePtr 
   return renderer;
 }
 
-engine::Color ReadColour(const nlohmann::json& block, const std::string& where) {
+engine::Color ReadColour(const nlohmann::json& block, const std::filesystem::path& file, const std::string& where) {
   if (!block.contains("colour")) return kSpareTray;
-  const std::string text = engine::RequireString(block, "colour", kWhere, where);
+  const std::string text = engine::RequireString(block, "colour", file, where);
   unsigned rgb = 0;
   const char* first = text.data() + 1;
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(first, last, rgb, 16);
   if (text.size() != 7 || text[0] != '#' || error != std::errc() || end != last)
-    throw engine::ContentError(kWhere, where + ".colour", "must be a colour like #ffd93b");
+    throw engine::ContentError(file, where + ".colour", "must be a colour like #ffd93b");
   return engine::Color::Hex(rgb);
 }
 
-SortBlock ReadBlock(const nlohmann::json& block, const std::string& where) {
+SortBlock ReadBlock(const nlohmann::json& block, const std::filesystem::path& file, const std::string& where) {
   SortBlock b;
-  const nlohmann::json& at = engine::RequireField(block, "at", kWhere, where);
-  const nlohmann::json& cells = engine::RequireField(block, "cells", kWhere, where);
+  const nlohmann::json& at = engine::RequireField(block, "at", file, where);
+  const nlohmann::json& cells = engine::RequireField(block, "cells", file, where);
   if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
-    throw engine::ContentError(kWhere, where + ".at", "must be [x, y]");
+    throw engine::ContentError(file, where + ".at", "must be [x, y]");
   if (!cells.is_array() || cells.size() != 2 || !engine::FitsInt(cells[0]) || !engine::FitsInt(cells[1]))
-    throw engine::ContentError(kWhere, where + ".cells", "must be [columns, rows]");
+    throw engine::ContentError(file, where + ".cells", "must be [columns, rows]");
   b.at = {at[0].get<float>(), at[1].get<float>()};
   b.cells = {cells[0].get<int>(), cells[1].get<int>()};
   const bool drawn = b.cells == glm::ivec2(1, 4) || b.cells == glm::ivec2(4, 1) || b.cells == glm::ivec2(2, 2);
-  if (!drawn) throw engine::ContentError(kWhere, where + ".cells", "must be [1, 4], [4, 1] or [2, 2]");
-  b.colour = ReadColour(block, where);
+  if (!drawn) throw engine::ContentError(file, where + ".cells", "must be [1, 4], [4, 1] or [2, 2]");
+  b.colour = ReadColour(block, file, where);
   return b;
 }
 
-std::vector<SortBlock> ReadBlocks(const nlohmann::json& record, const char* key, std::size_t least) {
-  const nlohmann::json& list = engine::RequireField(record, key, kWhere);
+std::vector<SortBlock> ReadBlocks(const nlohmann::json& record, const std::filesystem::path& file, const char* key,
+                                  std::size_t least) {
+  const nlohmann::json& list = engine::RequireField(record, key, file);
   if (!list.is_array() || list.size() < least)
-    throw engine::ContentError(kWhere, key, fmt::format("must list at least {}", least));
+    throw engine::ContentError(file, key, fmt::format("must list at least {}", least));
   std::vector<SortBlock> blocks;
-  for (std::size_t i = 0; i < list.size(); ++i) blocks.push_back(ReadBlock(list[i], fmt::format("{}[{}]", key, i)));
+  for (std::size_t i = 0; i < list.size(); ++i)
+    blocks.push_back(ReadBlock(list[i], file, fmt::format("{}[{}]", key, i)));
   return blocks;
 }
 
@@ -136,31 +138,31 @@ SortFace* MakeSortFace(const engine::SpritePtr& card, const FaceLook& picture, e
 
 }  // namespace
 
-SortLayout ReadSortLayout(const nlohmann::json& record) {
+SortLayout ReadSortLayout(const nlohmann::json& record, const std::filesystem::path& file) {
   SortLayout layout;
-  layout.title = record.contains("title") ? engine::RequireString(record, "title", kWhere) : "SORT THE FACES!";
-  const nlohmann::json& base = engine::RequireField(record, "base", kWhere);
-  const nlohmann::json& kinds = engine::RequireField(record, "kinds", kWhere);
-  if (!base.is_object()) throw engine::ContentError(kWhere, "base", "must be an object of face traits");
+  layout.title = record.contains("title") ? engine::RequireString(record, "title", file) : "SORT THE FACES!";
+  const nlohmann::json& base = engine::RequireField(record, "base", file);
+  const nlohmann::json& kinds = engine::RequireField(record, "kinds", file);
+  if (!base.is_object()) throw engine::ContentError(file, "base", "must be an object of face traits");
   if (!kinds.is_array() || static_cast<int>(kinds.size()) < SortManager::kKindsDealt)
-    throw engine::ContentError(kWhere, "kinds", fmt::format("must list at least {}", SortManager::kKindsDealt));
+    throw engine::ContentError(file, "kinds", fmt::format("must list at least {}", SortManager::kKindsDealt));
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const std::string where = fmt::format("kinds[{}]", i);
-    if (!kinds[i].is_object()) throw engine::ContentError(kWhere, where, "must be an object of face traits");
+    if (!kinds[i].is_object()) throw engine::ContentError(file, where, "must be an object of face traits");
     nlohmann::json traits = base;
     traits.update(kinds[i]);
-    layout.kinds.push_back(ReadFaceTraits(traits, kWhere, where));
+    layout.kinds.push_back(ReadFaceTraits(traits, file, where));
     for (std::size_t j = 0; j < i; ++j)
       if (layout.kinds[j] == layout.kinds[i])
-        throw engine::ContentError(kWhere, where, fmt::format("looks the same as kinds[{}]", j));
+        throw engine::ContentError(file, where, fmt::format("looks the same as kinds[{}]", j));
   }
-  layout.groups = ReadBlocks(record, "groups", SortManager::kGroupsToWin);
-  layout.spares = ReadBlocks(record, "spares", 1);
+  layout.groups = ReadBlocks(record, file, "groups", SortManager::kGroupsToWin);
+  layout.spares = ReadBlocks(record, file, "spares", 1);
   return layout;
 }
 
 engine::GameObject* BuildSortLevel(const nlohmann::json& record, engine::Transform* parent) {
-  const SortLayout layout = ReadSortLayout(record);
+  const SortLayout layout = ReadSortLayout(record, kRecord);
   engine::GameObject* root = engine::GameObject::Create("SortLevel", parent);
   engine::GameObject* prompt = engine::GameObject::Create("Instructions", &root->transform());
   prompt->SetTag("INSTRUCTIONS");
@@ -184,7 +186,7 @@ engine::GameObject* BuildSortLevel(const nlohmann::json& record, engine::Transfo
 
   auto* manager = root->AddComponent<SortManager>();
   for (std::size_t i = 0; i < layout.kinds.size(); ++i)
-    manager->sprites.push_back(LookFor(layout.kinds[i], kWhere, fmt::format("kinds[{}]", i)));
+    manager->sprites.push_back(LookFor(layout.kinds[i], kRecord, fmt::format("kinds[{}]", i)));
   manager->faceTemplate = [card = sorting_art::Card(kCardSize, look::CardCream())](const FaceLook& picture,
                                                                                    engine::Transform& into) {
     return MakeSortFace(card, picture, into);

@@ -32,7 +32,7 @@ struct SortLayout {
 };
 
 // Throws engine::ContentError for a bad record.
-SortLayout ReadSortLayout(const nlohmann::json& record);
+SortLayout ReadSortLayout(const nlohmann::json& record, const std::filesystem::path& file = "sort level record");
 engine::GameObject* BuildSortLevel(const nlohmann::json& record, engine::Transform* parent);
 
 }  // namespace minigames
