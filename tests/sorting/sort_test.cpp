@@ -6,6 +6,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/random/random.h"
+#include "engine/render/sorting_group.h"
 #include "faces/holders/face_holder.h"
 #include "faces/holders/sort_face.h"
 #include "minigames/sorting/sort_group.h"
@@ -135,6 +136,18 @@ TEST_F(SortWorld, ADropOnATakenHolderSendsTheFaceBackAndLeavesTheOtherWhereItIs)
   EXPECT_EQ(free->current_face, &moved.gameObject());
   EXPECT_EQ(home->current_face, nullptr);
   EXPECT_TRUE(home->box()->enabled());
+}
+
+TEST_F(SortWorld, AHeldFaceDrawsAboveTheOthersUntilItIsLetGo) {
+  Build();
+  SortFace& face = *Faces()[0];
+  const engine::SortingGroup& group = face.gameObject().RequireComponent<engine::SortingGroup>();
+  const int resting = group.sortingOrder;
+  Press(face.transform().position());
+  MoveTo(face.transform().position() + glm::vec3(1, 1, 0));
+  EXPECT_EQ(group.sortingOrder, resting + SortFace::kHeldOrderRaise);
+  Release(face.transform().position());
+  EXPECT_EQ(group.sortingOrder, resting);
 }
 
 struct GroupsCase {
