@@ -30,6 +30,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/sorting/sorting_registration.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
@@ -108,6 +109,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
   minigames::PreloadMemoryLevels();
+  minigames::PreloadSortingLevels();
   painting::PreloadPaintingLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;

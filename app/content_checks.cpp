@@ -16,6 +16,7 @@
 #include "faces/model/face_catalogue.h"
 #include "faces/model/sprite_source.h"
 #include "meta/island/island_catalogue.h"
+#include "minigames/sorting/sorting_content_check.h"
 #include "platform/remote_config.h"
 #include "ui/emoji/tiers_file.h"
 
@@ -102,6 +103,11 @@ GameDataCheck CheckGameData(const fs::path& contentDir, CheckScope scope) {
       const LevelCatalogue& levels = result.levels ? *result.levels : none;
       faces::CheckFamilyLevelFiles(contentDir, *catalogue, levels.templates, levels.templateFiles,
                                    [&](const engine::ContentError& e) { check.Add(e.what()); });
+    });
+    check.Step(contentDir / "levels/templates", [&] {
+      if (result.levels)
+        minigames::CheckSortingRecords(*catalogue, result.levels->templates, result.levels->templateFiles,
+                                       [&](const engine::ContentError& e) { check.Add(e.what()); });
     });
   }
   check.Step(contentDir / "islands", [&] { CheckIslands(contentDir / "islands" / "islands.json", check); });

@@ -11,6 +11,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/sorting/sorting_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -33,6 +34,7 @@ void RegisterLevelTypes() {
   minigames::RegisterPhysicsLevels();
   minigames::RegisterMemoryLevels();
   minigames::RegisterPackingLevels();
+  minigames::RegisterSortingLevels();
   painting::RegisterPaintingLevels();
 }
 

@@ -21,7 +21,8 @@ void FaceHolderGame::SetOutline(FaceHolderGame* game) { OutlineGame() = game; }
 void FaceHolder::Awake() { sr = GetComponent<engine::SpriteRenderer>(); }
 
 void FaceHolder::Start() {
-  mode = FaceHolderGame::Sorting() ? Mode::FaceSorting : Mode::GuessOutline;
+  const FaceHolderGame* sorting = FaceHolderGame::Sorting();
+  mode = sorting && sorting->Owns(*this) ? Mode::FaceSorting : Mode::GuessOutline;
   // A filled sorting slot takes no other face.
   if (current_face && !gameObject().CompareTag("OUTLINE"))
     if (engine::BoxCollider* collider = box()) collider->SetEnabled(false);

@@ -17,6 +17,9 @@ class FaceHolderGame {
   // Every holder's initialisation asks its game to look the scene over.
   virtual void Init() {}
   virtual void FacePlaced(FaceHolder& holder) = 0;
+  // Whether this game plays `holder`: a sorting level beside an outline guess
+  // in one row leaves the silhouette to the guess.
+  virtual bool Owns(const FaceHolder& /*holder*/) const { return true; }
 
   static FaceHolderGame* Sorting();
   static FaceHolderGame* Outline();

@@ -1,6 +1,7 @@
 #include "faces/holders/sort_face.h"
 
 #include "engine/core/world.h"
+#include "engine/render/sorting_group.h"
 #include "faces/holders/face_holder.h"
 #include "game/seam/level_result.h"
 #include "game/utilities/helper.h"
@@ -21,7 +22,12 @@ void SortFace::StickToHolder(FaceHolder& holder) {
 void SortFace::Lift(bool up) {
   if (up == lifted_) return;
   lifted_ = up;
-  if (engine::SpriteRenderer* sprite = picture()) sprite->sortingOrder += up ? kHeldOrderRaise : -kHeldOrderRaise;
+  const int raise = up ? kHeldOrderRaise : -kHeldOrderRaise;
+  // A face built of several parts sorts as one block: lift the block.
+  if (engine::SortingGroup* group = GetComponent<engine::SortingGroup>())
+    group->sortingOrder += raise;
+  else if (engine::SpriteRenderer* sprite = picture())
+    sprite->sortingOrder += raise;
 }
 
 void SortFace::OnPointerDown() {

@@ -67,6 +67,8 @@ engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int s
   return BuildFaceFigure(parent, size, sortingOrder, DrawPerson());
 }
 
+const faces::FaceCatalogue* FaceFigureCatalogue() { return Catalogue(); }
+
 void PreloadFaceFigures() { Catalogue(); }
 
 }  // namespace minigames

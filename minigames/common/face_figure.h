@@ -5,6 +5,7 @@
 // child named "Face". With no sprite library installed (headless logic) the
 // object has no parts and the game still plays.
 #include "engine/core/game_object.h"
+#include "faces/model/face_catalogue.h"
 #include "faces/model/person.h"
 
 namespace minigames {
@@ -19,6 +20,10 @@ engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int s
 // The catalogue is loaded once per run, at the face art's own size, so its
 // drawings share the family puzzle's cached pictures.
 engine::GameObject* BuildFaceFigure(engine::Transform& parent, float size, int sortingOrder);
+
+// The catalogue the figures are drawn from, loaded on first use; null with
+// no sprite library installed or when it fails to load (which is logged).
+const faces::FaceCatalogue* FaceFigureCatalogue();
 
 // Loads the catalogue before play (the app's preload).
 void PreloadFaceFigures();

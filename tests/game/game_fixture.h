@@ -22,6 +22,7 @@
 #include "game/seam/scene_names.h"
 #include "guess/guess_registration.h"
 #include "minigames/memory/memory_registration.h"
+#include "minigames/sorting/sorting_registration.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
@@ -43,6 +44,7 @@ struct GameFixture : ::testing::Test {
     test_level::Register();
     guess::RegisterGuessLevels();
     minigames::RegisterMemoryLevels();
+    minigames::RegisterSortingLevels();
     LevelCatalogue::Install(Catalogue(rows));
     world = std::make_unique<engine::World>();
     world->screen().Resize(1080, 1920);
