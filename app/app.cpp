@@ -26,6 +26,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
 #include "guess/guess_registration.h"
+#include "minigames/differences/differences_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -107,6 +108,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
   painting::PreloadPaintingLevels();
+  minigames::PreloadDifferencesLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

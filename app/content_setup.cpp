@@ -6,6 +6,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "guess/guess_registration.h"
+#include "minigames/differences/differences_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -30,6 +31,7 @@ void RegisterLevelTypes() {
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
   painting::RegisterPaintingLevels();
+  minigames::RegisterDifferencesLevels();
 }
 
 }  // namespace
