@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -111,6 +113,25 @@ void ShowProgress(engine::Transform& row, int found, int total) {
   }
 }
 
+// A ring of gold sparkles bursts out of a found spot and fades.
+void Sparkle(engine::Transform& root, glm::vec3 at) {
+  constexpr int kSparkles = 6;
+  constexpr float kReach = 1.1f;
+  constexpr float kLife = 0.45f;
+  const engine::SpritePtr sprite = differences_art::Sparkle();
+  for (int i = 0; i < kSparkles; ++i) {
+    engine::GameObject* sparkle = engine::GameObject::Create("Sparkle", &root);
+    sparkle->transform().SetPosition({at.x, at.y, at.z - 0.1f});
+    auto* renderer = AddSprite(*sparkle, sprite, look::kMissOrder);
+    renderer->color = engine::Color::Hex(0xffd93b);
+    const float angle = 6.2831853f * static_cast<float>(i) / kSparkles + 0.4f;
+    const glm::vec3 to = sparkle->transform().localPosition() + glm::vec3(std::cos(angle), std::sin(angle), 0) * kReach;
+    engine::Tweens::LocalMove(sparkle->transform(), to, kLife)->SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Scale(sparkle->transform(), 0.2f, kLife)->SetEase(engine::Ease::InQuad);
+    engine::World::Current().Destroy(sparkle, kLife);
+  }
+}
+
 engine::GameObject* AddMissMarker(engine::Transform& root) {
   engine::GameObject* miss = engine::GameObject::Create("Miss", &root);
   AddSprite(*miss, differences_art::Miss(), look::kMissOrder);
@@ -161,6 +182,8 @@ engine::GameObject* BuildDifferencesLevel(const nlohmann::json& record, engine::
   engine::Transform* row = &progress->transform();
   game->ShowProgress = [row](int found, int total) { ShowProgress(*row, found, total); };
   game->ShowMiss = [miss](glm::vec3 at) { ShowMiss(*miss, at); };
+  engine::Transform* effects = &root->transform();
+  game->ShowFound = [effects](glm::vec3 at) { Sparkle(*effects, at); };
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "game/managers/vibration_manager.h"
 #include "game/seam/level_result.h"
 #include "minigames/common/level_cycle.h"
 #include "minigames/differences/differences_picture.h"
@@ -43,17 +44,24 @@ void FindTheDifferences::CreateFace(int picture, engine::Transform* parent,
   for (Difference* spot : parent->gameObject().GetComponentsInChildren<Difference>(true)) {
     // Replaces whatever the picture came with: the level counts every find once.
     spot->FoundDifference.Clear();
-    spot->FoundDifference.Add([this] {
-      ++_differencesFound;
-      if (ShowProgress) ShowProgress(_differencesFound, _currentData.TotalDifferences);
-      CheckWin();
-    });
+    spot->FoundDifference.Add([this, spot] { OnFound(*spot); });
     spots.push_back(spot->handle<Difference>());
   }
   for (DifferencesPicture* card : parent->gameObject().GetComponentsInChildren<DifferencesPicture>(true)) {
     card->Missed.Clear();
     card->Missed.Add([this](glm::vec3 at) { OnMiss(at); });
   }
+}
+
+void FindTheDifferences::OnFound(const Difference& spot) {
+  ++_differencesFound;
+  VibrationManager::Instance()->SmallVibration();
+  if (ShowFound) {
+    ShowFound(spot.transform().position());
+    if (const Difference* twin = spot.twin.get()) ShowFound(twin->transform().position());
+  }
+  if (ShowProgress) ShowProgress(_differencesFound, _currentData.TotalDifferences);
+  CheckWin();
 }
 
 void FindTheDifferences::ModifyTitle() {

@@ -30,8 +30,10 @@ class FindTheDifferences : public engine::Behaviour {
   // Makes picture 1 or 2 of a level under its parent: its face, and one
   // Difference per spot in the level's order.
   std::function<void(const FindDifferencesData&, int picture, engine::Transform& parent)> buildPicture;
-  // Shown after every find (how many of the total) and on a miss (where).
+  // Shown after every find (how many of the total; where, on each picture)
+  // and on a miss (where).
   std::function<void(int found, int total)> ShowProgress;
+  std::function<void(glm::vec3)> ShowFound;
   std::function<void(glm::vec3)> ShowMiss;
 
   int levelIndex = 0;
@@ -52,6 +54,7 @@ class FindTheDifferences : public engine::Behaviour {
 
  private:
   void CreateFace(int picture, engine::Transform* parent, std::vector<engine::Handle<Difference>>& spots);
+  void OnFound(const Difference& spot);
   void OnMiss(glm::vec3 at);
   void Win();
 
