@@ -2,7 +2,8 @@
 // moved about over it, one spot already found and circled. Logic alone (with
 // the heap allocations it makes) and drawn at 540x960 in software beside an
 // empty clear-and-present. The logic floor is BM_EngineFrameEmpty from the
-// same run. Allocations are counted by the binary's operator new.
+// same run. Allocations are counted by the binary's operator new. Also the
+// level's build with its art cached.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -138,5 +139,22 @@ void BM_DifferencesHeldFrameDrawn(benchmark::State& state) {
   state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
 }
 BENCHMARK(BM_DifferencesHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Building the busiest picture's level with its art already rasterised:
+// the two faces, their spots, rings and the frame, as a row is placed.
+void BM_DifferencesLevelBuild(benchmark::State& state) {
+  HeldPicture picture;
+  const nlohmann::json record =
+      engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates/find_differences.json");
+  for (auto _ : state) {
+    engine::GameObject* level = picture.world->Instantiate(
+        [&](engine::Transform* parent) { return minigames::BuildDifferencesLevel(record, parent); });
+    benchmark::DoNotOptimize(level);
+    state.PauseTiming();
+    picture.world->DestroyImmediate(level);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DifferencesLevelBuild)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
