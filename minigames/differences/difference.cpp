@@ -24,7 +24,7 @@ void Difference::MarkFound() {
   ShowAnimation();
 }
 
-void Difference::ShowAnimation() {
+void Difference::ShowAnimation() const {
   if (!Tick) return;
   Tick->SetActive(true);
   engine::Transform& tick = Tick->transform();

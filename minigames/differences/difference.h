@@ -20,7 +20,7 @@ class Difference : public engine::Behaviour {
 
   bool Found() const { return found_; }
   void OnPointerDown() override;
-  void ShowAnimation();
+  void ShowAnimation() const;
 
  protected:
   bool WantsTick() const override { return false; }

@@ -64,7 +64,7 @@ void FindTheDifferences::OnFound(const Difference& spot) {
   CheckWin();
 }
 
-void FindTheDifferences::ModifyTitle() {
+void FindTheDifferences::ModifyTitle() const {
   if (Title) Title->text = _currentData.TotalDifferences == 1 ? kFindDifferenceTitle : kFindDifferencesTitle;
 }
 

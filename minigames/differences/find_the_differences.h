@@ -46,7 +46,7 @@ class FindTheDifferences : public engine::Behaviour {
 
   void Awake() override;
   void CreateFaces();
-  void ModifyTitle();
+  void ModifyTitle() const;
   void CheckWin();
 
  protected:

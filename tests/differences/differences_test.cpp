@@ -43,7 +43,7 @@ nlohmann::json Picture(int differences) {
           {"differences", list}};
 }
 
-nlohmann::json Record(std::vector<int> differencesPerPicture) {
+nlohmann::json Record(const std::vector<int>& differencesPerPicture) {
   nlohmann::json levels = nlohmann::json::array();
   for (int n : differencesPerPicture) levels.push_back(Picture(n));
   return {{"builder", "differences"}, {"levels", levels}};
