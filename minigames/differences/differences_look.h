@@ -6,8 +6,8 @@
 
 namespace minigames::differences_look {
 
-inline constexpr float kTitleY = 6.75f;
-inline constexpr float kProgressY = 5.75f;
+inline constexpr float kTitleY = 6.62f;
+inline constexpr float kProgressY = 5.7f;
 inline constexpr float kProgressDot = 0.62f;
 inline constexpr float kProgressGap = 0.78f;
 inline constexpr glm::vec2 kPicture1{0, 1.8f};
