@@ -27,6 +27,7 @@
 #include "game/seam/scene_names.h"
 #include "guess/guess_registration.h"
 #include "minigames/memory/memory_registration.h"
+#include "minigames/differences/differences_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -111,6 +112,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   minigames::PreloadMemoryLevels();
   minigames::PreloadSortingLevels();
   painting::PreloadPaintingLevels();
+  minigames::PreloadDifferencesLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

@@ -8,6 +8,7 @@
 #include "guess/guess_registration.h"
 #include "minigames/memory/memory_registration.h"
 #include "minigames/packing/packing_registration.h"
+#include "minigames/differences/differences_registration.h"
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
@@ -36,6 +37,7 @@ void RegisterLevelTypes() {
   minigames::RegisterPackingLevels();
   minigames::RegisterSortingLevels();
   painting::RegisterPaintingLevels();
+  minigames::RegisterDifferencesLevels();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/flow/level_catalogue.h"
 #include "game/flow/test_level.h"
 #include "meta/island/island_catalogue.h"
+#include "minigames/differences/differences_data.h"
 #include "platform/remote_config.h"
 #include "tools/content_check/svg_rules.h"
 #include "ui/emoji/tiers_file.h"
@@ -116,6 +117,17 @@ void FamilyLevel(std::string_view input) {
   });
 }
 
+// A find the differences record, its parts looked up in the shipped catalogue.
+void Differences(std::string_view input) {
+  Prepare();
+  const faces::FaceCatalogue& catalogue = ShippedCatalogue();
+  Refusing([&] {
+    const auto data = minigames::ReadFindTheDifferencesData(engine::ParseJsonText(input, "fuzzed differences"));
+    for (std::size_t i = 0; i < data.Levels.size(); ++i)
+      minigames::CheckPictureParts(data.Levels[i], catalogue, static_cast<int>(i));
+  });
+}
+
 // The catalogue with one of its files replaced; a catalogue that loads must make persons.
 void CatalogueWith(fs::path faces::CatalogueFiles::*replaced, const char* name, std::string_view input) {
   Prepare();
@@ -190,6 +202,7 @@ const std::vector<Target>& Targets() {
       {"level_list", LevelList},
       {"level_template", LevelTemplate},
       {"family_level", FamilyLevel},
+      {"differences", Differences},
       {"catalogue", Catalogue},
       {"genes", Genes},
       {"palettes", Palettes},

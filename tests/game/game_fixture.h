@@ -23,6 +23,7 @@
 #include "guess/guess_registration.h"
 #include "minigames/memory/memory_registration.h"
 #include "minigames/sorting/sorting_registration.h"
+#include "minigames/differences/differences_registration.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
@@ -45,6 +46,7 @@ struct GameFixture : ::testing::Test {
     guess::RegisterGuessLevels();
     minigames::RegisterMemoryLevels();
     minigames::RegisterSortingLevels();
+    minigames::RegisterDifferencesLevels();
     LevelCatalogue::Install(Catalogue(rows));
     world = std::make_unique<engine::World>();
     world->screen().Resize(1080, 1920);
