@@ -63,7 +63,8 @@ class SceneryReader {
 
   std::string Art(const json& entry, std::string_view key, const std::string& at) const {
     std::string art = engine::RequireString(entry, key, file_, at);
-    if (!art.ends_with(".svg")) Fail(fmt::format("{}.{}", at, key), fmt::format("must name an .svg drawing (got '{}')", art));
+    if (!art.ends_with(".svg"))
+      Fail(fmt::format("{}.{}", at, key), fmt::format("must name an .svg drawing (got '{}')", art));
     return art;
   }
 
@@ -100,9 +101,7 @@ long long FloorDiv(long long value, long long by) { return value / by - (value %
 
 }  // namespace
 
-const Set& Scenery::SetAt(int tile) const {
-  return sets[Wrap(FloorDiv(tile, stretchTiles), sets.size())];
-}
+const Set& Scenery::SetAt(int tile) const { return sets[Wrap(FloorDiv(tile, stretchTiles), sets.size())]; }
 
 const Tile& Scenery::TileAt(int tile) const {
   const Set& set = SetAt(tile);
@@ -119,9 +118,8 @@ SceneryLoad LoadSceneryFile(const std::filesystem::path& file) {
 
 Scenery FallbackScenery() {
   Scenery scenery;
-  scenery.sets.push_back({"meadow",
-                          "art/map/map_edge_meadow.svg",
-                          {{"art/map/map_meadow_a.svg", {}}, {"art/map/map_meadow_b.svg", {}}}});
+  scenery.sets.push_back(
+      {"meadow", "art/map/map_edge_meadow.svg", {{"art/map/map_meadow_a.svg", {}}, {"art/map/map_meadow_b.svg", {}}}});
   return scenery;
 }
 

@@ -23,7 +23,7 @@
 namespace map_scenery {
 
 inline constexpr const char* kSceneryFile = "map/scenery.json";  // under the content folder
-inline constexpr glm::vec2 kEdgeSize{1080, 240};                  // centred on the seam it hides
+inline constexpr glm::vec2 kEdgeSize{1080, 240};                 // centred on the seam it hides
 
 struct Box {
   glm::vec2 min{0}, max{0};

@@ -53,11 +53,10 @@ TEST(MapScenery, NoButtonStandsOnSceneryOnAnyPage) {
         const Box onMap{standing.min + glm::vec2(0, bottom), standing.max + glm::vec2(0, bottom)};
         for (std::size_t i = 0; i < centres.size(); ++i) {
           ++checked;
-          EXPECT_GT(onMap.DistanceTo(centres[i]), kButtonReach)
-              << fmt::format("page {}, level {} stands on {} at ({}, {})-({}, {}) of {}", page + 1,
-                             page * map_path::kLevelsPerPage + static_cast<int>(i) + 1,
-                             scenery.SetAt(counted).name, standing.min.x, standing.min.y, standing.max.x,
-                             standing.max.y, scenery.TileAt(counted).art);
+          EXPECT_GT(onMap.DistanceTo(centres[i]), kButtonReach) << fmt::format(
+              "page {}, level {} stands on {} at ({}, {})-({}, {}) of {}", page + 1,
+              page * map_path::kLevelsPerPage + static_cast<int>(i) + 1, scenery.SetAt(counted).name, standing.min.x,
+              standing.min.y, standing.max.x, standing.max.y, scenery.TileAt(counted).art);
         }
       }
     }
@@ -110,24 +109,23 @@ TEST_P(BrokenSceneryFile, IsRefusedNamingTheFieldAndTheMeadowStands) {
   EXPECT_EQ(load.scenery.SetAt(12345).name, "meadow");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenSceneryFile,
-    testing::Values(
-        BrokenScenery{"NoSets", R"({"stretchTiles": 2, "sets": []})", "sets"},
-        BrokenScenery{"ZeroStretch", R"({"stretchTiles": 0, "sets": []})", "stretchTiles"},
-        BrokenScenery{"TileNotADrawing",
-                      R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneryFile,
+                         testing::Values(BrokenScenery{"NoSets", R"({"stretchTiles": 2, "sets": []})", "sets"},
+                                         BrokenScenery{"ZeroStretch", R"({"stretchTiles": 0, "sets": []})",
+                                                       "stretchTiles"},
+                                         BrokenScenery{"TileNotADrawing",
+                                                       R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
                           "tiles": [{"art": "a.png", "standing": []}]}]})",
-                      "sets[0].tiles[0].art"},
-        BrokenScenery{"BoxTurnedInsideOut",
-                      R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
+                                                       "sets[0].tiles[0].art"},
+                                         BrokenScenery{"BoxTurnedInsideOut",
+                                                       R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
                           "tiles": [{"art": "a.svg", "standing": [[10, 10, 20, 20], [30, 40, 20, 50]]}]}]})",
-                      "sets[0].tiles[0].standing[1]"},
-        BrokenScenery{"BoxTooShort",
-                      R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
+                                                       "sets[0].tiles[0].standing[1]"},
+                                         BrokenScenery{"BoxTooShort",
+                                                       R"({"stretchTiles": 2, "sets": [{"name": "x", "edge": "e.svg",
                           "tiles": [{"art": "a.svg", "standing": [[10, 10, 20]]}]}]})",
-                      "sets[0].tiles[0].standing[0]"}),
-    CaseName{});
+                                                       "sets[0].tiles[0].standing[0]"}),
+                         CaseName{});
 
 struct PlateCase {
   const char* name;
@@ -167,12 +165,13 @@ TEST_P(MapPlate, SitsOnABandTheMapScrollsUnderAndThePlayersLevelOpensBelowIt) {
   EXPECT_GE(current.y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ScreensAndPages, MapPlate,
-    testing::Values(PlateCase{"FirstLevel", 0, 1080, 1920, 0}, PlateCase{"LastOfThePage", 59, 1080, 1920, 0},
-                    PlateCase{"Phone", 30, 540, 960, 0}, PlateCase{"SecondPage", 75, 720, 1280, 0},
-                    PlateCase{"NotchedTallPhone", 130, 1080, 2340, 120}, PlateCase{"Tablet", 200, 1536, 2048, 0},
-                    PlateCase{"NotchedLastLevel", 119, 1080, 2400, 140}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(ScreensAndPages, MapPlate,
+                         testing::Values(PlateCase{"FirstLevel", 0, 1080, 1920, 0},
+                                         PlateCase{"LastOfThePage", 59, 1080, 1920, 0},
+                                         PlateCase{"Phone", 30, 540, 960, 0}, PlateCase{"SecondPage", 75, 720, 1280, 0},
+                                         PlateCase{"NotchedTallPhone", 130, 1080, 2340, 120},
+                                         PlateCase{"Tablet", 200, 1536, 2048, 0},
+                                         PlateCase{"NotchedLastLevel", 119, 1080, 2400, 140}),
+                         CaseName{});
 
 }  // namespace
