@@ -150,7 +150,9 @@ InGameScreen& BuildInGame(ui::RectTransform& safe, Gamemanager& gm) {
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();
-  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {170, 170});
+  // Beside the button rather than above it: above, the hand lands on the
+  // level's lowest cards and reads as a hint for the puzzle.
+  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {205, 20});
 
   kit::KitButton skip = kit::RewardedButton(root, "Skip", {360, 150});
   skip.button->gameObject().SetName("SkipLevelButton");

@@ -85,7 +85,7 @@ KitButton RoundButton(ui::RectTransform& parent, std::string_view iconFile, Tone
 }
 
 ui::Text& FootLabel(KitButton& button, std::string_view word) {
-  ui::Text& label = Label(*button.rect, Upper(word), engine::FontFace::Numbers, 44, Color::White(), 7, kInk);
+  ui::Text& label = Label(*button.rect, Upper(word), engine::FontFace::Numbers, 50, Color::White(), 8, kInk);
   label.rectTransform().SetAnchor({0.5f, 0});
   label.rectTransform().anchoredPosition = {0, 4};
   label.raycastTarget = false;
