@@ -47,6 +47,8 @@ std::vector<engine::SpriteRequest> WithBackgrounds(const std::set<std::string>& 
   return requests;
 }
 
+void PageBackgrounds(int page, std::set<std::string>& backgrounds, std::set<std::string>& edges);
+
 }  // namespace
 
 const map_scenery::Scenery& Scenery() {
@@ -64,6 +66,18 @@ int TilesPerPage() {
 
 int FirstTileOfPage(int page) { return page * TilesPerPage(); }
 
+namespace {
+
+void PageBackgrounds(int page, std::set<std::string>& backgrounds, std::set<std::string>& edges) {
+  const int first = FirstTileOfPage(page);
+  for (int tile = first; tile < first + TilesPerPage(); ++tile) {
+    backgrounds.insert(Scenery().TileAt(tile).art);
+    edges.insert(Scenery().SetAt(tile).edge);
+  }
+}
+
+}  // namespace
+
 std::vector<engine::SpriteRequest> Requests() {
   std::set<std::string> backgrounds, edges;
   for (const map_scenery::Set& set : Scenery().sets) AddBackgrounds(set, backgrounds, edges);
@@ -72,12 +86,19 @@ std::vector<engine::SpriteRequest> Requests() {
 
 std::vector<engine::SpriteRequest> PageRequests(int page) {
   std::set<std::string> backgrounds, edges;
-  const int first = FirstTileOfPage(page);
-  for (int tile = first; tile < first + TilesPerPage(); ++tile) {
-    backgrounds.insert(Scenery().TileAt(tile).art);
-    edges.insert(Scenery().SetAt(tile).edge);
-  }
+  PageBackgrounds(page, backgrounds, edges);
   return WithBackgrounds(backgrounds, edges);
+}
+
+void ForgetOtherPages(int page) {
+  std::set<std::string> keep, keepEdges;
+  PageBackgrounds(page, keep, keepEdges);
+  keep.merge(keepEdges);
+  std::set<std::string> all, allEdges;
+  for (const map_scenery::Set& set : Scenery().sets) AddBackgrounds(set, all, allEdges);
+  all.merge(allEdges);
+  for (const std::string& art : all)
+    if (!keep.contains(art)) art::Sprites().Forget(art);
 }
 
 engine::SpritePtr Background(const std::string& art) { return Get(art.c_str(), map_path::kTileSize); }

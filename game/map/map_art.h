@@ -46,6 +46,9 @@ int FirstTileOfPage(int page);
 // holds every set's tiles in memory).
 std::vector<engine::SpriteRequest> Requests();
 std::vector<engine::SpriteRequest> PageRequests(int page);
+// Lets go of the backgrounds other pages show: a long game passes every set,
+// and keeping them all would hold eight screen-sized pictures.
+void ForgetOtherPages(int page);
 
 engine::SpritePtr Background(const std::string& art);
 engine::SpritePtr Edge(const std::string& art);

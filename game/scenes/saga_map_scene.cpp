@@ -217,6 +217,7 @@ void AddCamera() {
 
 void BuildSagaMapScene() {
   const int page = engine::stored::Counter(LevelMap::kLevelKey) / kMapLevelCount;
+  map_art::ForgetOtherPages(page);
   art::Sprites().Preload(map_art::PageRequests(page));
   AddCamera();
 
