@@ -97,6 +97,11 @@ void Place(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position) {
   rect.anchoredPosition = position;
 }
 
+// The island hint hand stands beside its button rather than above it: above,
+// it lands on a level's lowest cards (and reads as a hint for the puzzle) or
+// on the victory panel's corner.
+constexpr glm::vec2 kMetaHandPosition{205, 20};
+
 engine::GameObject* TutorialHand(ui::RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   ui::Image& hand = kit::Image(parent, "hand_pointer.svg", {200, 200});
   ui::RectTransform& rect = hand.gameObject().RequireComponent<ui::RectTransform>();
@@ -150,9 +155,7 @@ InGameScreen& BuildInGame(ui::RectTransform& safe, Gamemanager& gm) {
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();
-  // Beside the button rather than above it: above, the hand lands on the
-  // level's lowest cards and reads as a hint for the puzzle.
-  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {205, 20});
+  screen.HandTutoMeta = TutorialHand(root, {0, 0}, kMetaHandPosition);
 
   kit::KitButton skip = kit::RewardedButton(root, "Skip", {360, 150});
   skip.button->gameObject().SetName("SkipLevelButton");
@@ -217,7 +220,7 @@ VictoryScreen& BuildVictory(ui::RectTransform& safe) {
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();
-  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {170, 170});
+  screen.HandTutoMeta = TutorialHand(root, {0, 0}, kMetaHandPosition);  // clear of the panel's corner
   return screen;
 }
 
