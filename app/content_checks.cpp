@@ -15,6 +15,7 @@
 #include "faces/family/family_content_check.h"
 #include "faces/model/face_catalogue.h"
 #include "faces/model/sprite_source.h"
+#include "game/map/map_scenery.h"
 #include "meta/island/island_catalogue.h"
 #include "minigames/sorting/sorting_content_check.h"
 #include "platform/remote_config.h"
@@ -73,6 +74,9 @@ void CheckDrawingSizes(const fs::path& art, Checker& check) {
 void CheckOptionalFiles(const fs::path& contentDir, Checker& check) {
   if (const emoji::TiersLoad tiers = emoji::LoadTiersFile(contentDir / emoji::kTiersFile); !tiers.ok())
     check.Add(tiers.error + " (the meter falls back to one plain tier)", true);
+  if (const map_scenery::SceneryLoad scenery = map_scenery::LoadSceneryFile(contentDir / map_scenery::kSceneryFile);
+      !scenery.ok())
+    check.Add(scenery.error + " (the map shows the meadow alone)", true);
   const platform::RemoteConfig remote = platform::RemoteConfig::ReadFile(contentDir / "remote_config.json");
   for (const std::string& line : remote.problems()) check.Add(line, true);
   try {

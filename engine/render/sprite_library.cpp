@@ -28,6 +28,16 @@ void SpriteLibrary::Clear() {
   sprites_.clear();
 }
 
+void SpriteLibrary::Forget(std::string_view path) {
+  // Both caches' keys start with the path and a '|'.
+  const std::string prefix = std::string(path) + "|";
+  auto drop = [&](auto& cache) {
+    for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix);) it = cache.erase(it);
+  };
+  drop(textures_);
+  drop(sprites_);
+}
+
 std::string SpriteLibrary::TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels) {
   return fmt::format("{}|{}|{}x{}", path, palette.Key(), pixels.x, pixels.y);
 }

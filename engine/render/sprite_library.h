@@ -70,6 +70,10 @@ class SpriteLibrary {
 
   // Forgets every sprite (after a resolution change).
   void Clear();
+  // Forgets the sprites drawn from one drawing, at every size and palette;
+  // what a scene still shows stays alive through its own handles. For big
+  // pictures a scene needs only some of the time (the map's backgrounds).
+  void Forget(std::string_view path);
 
   // Rasterised pictures are looked up in and written to this cache (kept
   // by the caller, used from the rasterising threads too); null: none.

@@ -15,6 +15,8 @@ inline constexpr float kRoadCentre = 540;
 inline constexpr float kRoadSwing = 300;
 inline constexpr float kRoadWave = 960;
 inline constexpr glm::vec2 kTileSize{1080, 1920};
+// Levels on one page of the map; from level 61 on the road is numbered anew.
+inline constexpr int kLevelsPerPage = 60;
 
 // Level 1 stands this far above the bottom of the map (clear of the continue
 // button when the map is scrolled to its start); the next ones follow the

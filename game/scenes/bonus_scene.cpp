@@ -142,6 +142,7 @@ VictoryBonusScreen& BuildVictory(ui::RectTransform& safe) {
   kit::KitButton meta = kit::RoundButton(root, "icon_island.svg", kit::Tone::Green);
   meta.button->gameObject().SetName("VictoryMetaButton");
   Place(*meta.rect, {0, 0}, {40, 60});
+  kit::FootLabel(meta, "Build");
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();

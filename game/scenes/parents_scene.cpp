@@ -97,14 +97,10 @@ void Place(ui::RectTransform& rect, glm::vec2 anchor, glm::vec2 position) {
   rect.anchoredPosition = position;
 }
 
-// A round icon button's word, across its foot.
-void LabelButton(ui::RectTransform& button, std::string_view word) {
-  ui::Text& label =
-      kit::Label(button, kit::Upper(word), engine::FontFace::Numbers, 44, engine::Color::White(), 7, kit::kInk);
-  label.rectTransform().SetAnchor({0.5f, 0});
-  label.rectTransform().anchoredPosition = {0, 4};
-  label.raycastTarget = false;
-}
+// The island hint hand stands beside its button rather than above it: above,
+// it lands on a level's lowest cards (and reads as a hint for the puzzle) or
+// on the victory panel's corner.
+constexpr glm::vec2 kMetaHandPosition{205, 20};
 
 engine::GameObject* TutorialHand(ui::RectTransform& parent, glm::vec2 anchor, glm::vec2 position) {
   ui::Image& hand = kit::Image(parent, "hand_pointer.svg", {200, 200});
@@ -155,10 +151,11 @@ InGameScreen& BuildInGame(ui::RectTransform& safe, Gamemanager& gm) {
   kit::KitButton meta = kit::RoundButton(root, "icon_island.svg", kit::Tone::Green);
   meta.button->gameObject().SetName("MetaButton");
   Place(*meta.rect, {0, 0}, {40, 60});
+  kit::FootLabel(meta, "Build");
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();
-  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {170, 170});
+  screen.HandTutoMeta = TutorialHand(root, {0, 0}, kMetaHandPosition);
 
   kit::KitButton skip = kit::RewardedButton(root, "Skip", {360, 150});
   skip.button->gameObject().SetName("SkipLevelButton");
@@ -219,11 +216,11 @@ VictoryScreen& BuildVictory(ui::RectTransform& safe) {
   kit::KitButton meta = kit::RoundButton(root, "icon_island.svg", kit::Tone::Green);
   meta.button->gameObject().SetName("VictoryMetaButton");
   Place(*meta.rect, {0, 0}, {40, 60});
-  LabelButton(*meta.rect, "Build");
+  kit::FootLabel(meta, "Build");
   auto* loader = meta.button->gameObject().AddComponent<ButtonLoadScene>();
   meta.button->onClick.Add([loader] { loader->LoadMetaCore(); });
   screen.MetaButton = &meta.button->gameObject();
-  screen.HandTutoMeta = TutorialHand(root, {0, 0}, {170, 170});
+  screen.HandTutoMeta = TutorialHand(root, {0, 0}, kMetaHandPosition);  // clear of the panel's corner
   return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_library.h"
+#include "engine/store/stored_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@
 #include "game/map/level_map.h"
 #include "game/map/map_art.h"
 #include "game/map/map_path.h"
+#include "game/map/map_scenery.h"
 #include "game/map/map_scroller.h"
 #include "ui/framework/back_stack.h"
 #include "ui/kit/kit.h"
@@ -31,8 +33,9 @@ namespace {
 
 constexpr int kHudSortOrder = 10;
 // Room the interface takes over the map, so the current level is centred
-// in the part the player can see.
-constexpr float kTopBarHeight = 240;
+// in the part the player can see: the cloud band under the plate at the top,
+// PLAY at the bottom.
+constexpr float kTopBarHeight = map_art::kTopBandCover;
 constexpr float kBottomBarHeight = 400;
 constexpr glm::vec2 kPlaySize{580, 196};
 const engine::Color kGrass = engine::Color::Hex(0x8fd85a);
@@ -64,12 +67,23 @@ void AddPicture(ui::RectTransform& rect, engine::SpritePtr sprite, bool takesDra
   image->raycastTarget = takesDrags;
 }
 
-void AddBackground(ui::RectTransform& content, float mapHeight) {
+// The page's tiles go on from the previous page's, so each page passes other
+// scenery; where one set gives way to the next, a strip hides the seam.
+void AddBackground(ui::RectTransform& content, float mapHeight, int page) {
+  const map_scenery::Scenery& scenery = map_art::Scenery();
   const int tiles = map_path::TilesFor(mapHeight);
+  const int first = map_art::FirstTileOfPage(page);
   for (int i = 0; i < tiles; ++i) {
     ui::RectTransform& tile =
         MapElement(content, "Tile " + std::to_string(i), {0, i * map_path::kTileSize.y}, map_path::kTileSize, {0, 0});
-    AddPicture(tile, map_art::Tile(i), /*takesDrags=*/true);
+    AddPicture(tile, map_art::Background(scenery.TileAt(first + i).art), /*takesDrags=*/true);
+  }
+  for (int i = 1; i < tiles; ++i) {
+    const map_scenery::Set& above = scenery.SetAt(first + i);
+    if (above.name == scenery.SetAt(first + i - 1).name) continue;
+    ui::RectTransform& edge = MapElement(content, "Edge " + std::to_string(i), {0, i * map_path::kTileSize.y},
+                                         map_scenery::kEdgeSize, {0, 0.5f});
+    AddPicture(edge, map_art::Edge(above.edge), /*takesDrags=*/true);
   }
   ui::RectTransform& clouds =
       MapElement(content, "Clouds", {0, mapHeight - map_path::kCloudsSize.y}, map_path::kCloudsSize, {0, 0});
@@ -156,6 +170,14 @@ Hud AddHud() {
   ui::RectTransform& safe = ui::CreateElement("Safe", canvas.rectTransform());
   safe.gameObject().AddComponent<ui::SafeArea>();
 
+  // The plate sits on a cloud band as wide as the screen: the map scrolls
+  // under the band, so no button is ever half hidden beside the plate.
+  ui::RectTransform& band = kit::Element(safe, "TopBand", map_art::kTopBandSize);
+  band.SetAnchor({0.5f, 1});
+  band.pivot = {0.5f, 1};
+  band.anchoredPosition = {0, map_art::kTopBandBleed};
+  AddPicture(band, map_art::TopBand());
+
   Hud hud;
   hud.levelLabel = &kit::LevelPlate(safe, "Level 1");
   ui::RectTransform& plate = *hud.levelLabel->rectTransform().parentRect();
@@ -194,7 +216,9 @@ void AddCamera() {
 }  // namespace
 
 void BuildSagaMapScene() {
-  art::Sprites().Preload(map_art::Requests());
+  const int page = engine::stored::Counter(LevelMap::kLevelKey) / kMapLevelCount;
+  map_art::ForgetOtherPages(page);
+  art::Sprites().Preload(map_art::PageRequests(page));
   AddCamera();
 
   const std::vector<glm::vec2> centres = map_path::ButtonCentres(kMapLevelCount);
@@ -208,7 +232,7 @@ void BuildSagaMapScene() {
   content.SetAnchors({0, 0}, {1, 0});
   content.pivot = {0.5f, 0};
   content.sizeDelta = {0, mapHeight};
-  AddBackground(content, mapHeight);
+  AddBackground(content, mapHeight, page);
 
   auto* map = canvas.gameObject().AddComponent<LevelMap>();
   map->_currentGlow = AddCurrentGlow(content).handle();

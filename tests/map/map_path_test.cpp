@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/render/sprite_library.h"
+#include "game/art/game_art.h"
 #include "game/map/map_art.h"
 #include "game/scenes/saga_map_scene.h"
 #include "map_test_support.h"
@@ -73,10 +74,12 @@ TEST(MapArt, DrawingsFollowTheRasteriserRulesAndLoad) {
     text << in.rdbuf();
     EXPECT_EQ(content_check::FindSvgProblems(text.str()), std::vector<std::string>{}) << entry.path();
   }
-  EXPECT_GE(drawings, static_cast<int>(map_art::Requests().size()));
   engine::SpriteLibrary library(PARENTS_CONTENT_DIR);
+  art::Install(&library);  // the scenery sets are read from the library's content folder
+  EXPECT_GE(drawings, static_cast<int>(map_art::Requests().size()));
   engine::Log::SetQuiet(true);
   EXPECT_EQ(library.Preload(map_art::Requests()), 0);
+  art::Install(nullptr);
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ TEST_P(MapScreenshot, FinishedCurrentAndComingLevelsDrawInTheirColours) {
 INSTANTIATE_TEST_SUITE_P(Progress, MapScreenshot,
                          testing::Values(PictureCase{"level_0", 0, 1080, 1920}, PictureCase{"level_7", 7, 1080, 1920},
                                          PictureCase{"level_33_tall", 33, 1080, 2400},
-                                         PictureCase{"level_90_second_page", 90, 1080, 1920}),
+                                         PictureCase{"level_90_second_page", 90, 1080, 1920},
+                                         PictureCase{"level_130_third_page_phone", 130, 540, 960},
+                                         PictureCase{"level_175_third_page_top", 175, 1080, 1920}),
                          CaseName{});
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(SpriteLibraryTest, PreloadedSpritesCostNothingInTheFrameLoop) {
   EXPECT_TRUE(log.Contains("disc.svg"));
 }
 
+// The map lets a page's backgrounds go when the player reaches the next page.
+TEST_F(SpriteLibraryTest, ForgettingADrawingDropsEverySizeOfItAndNothingElse) {
+  SpritePtr shown = library.Ui("square.svg", {64, 64});
+  library.Ui("square.svg", {32, 32}, Palette::FromMain(Color::Hex(0xff4f5e)));
+  SpritePtr other = library.Ui("disc.svg", {64, 64});
+  ASSERT_EQ(library.textureCount(), 3u);
+
+  library.Forget("square.svg");
+  EXPECT_EQ(library.textureCount(), 1u);
+  EXPECT_EQ(library.Ui("disc.svg", {64, 64}), other) << "another drawing stays cached";
+  EXPECT_FALSE(shown->texture->pixels().empty()) << "a sprite still on screen keeps its picture";
+  const long long before = library.rasterisedCount();
+  EXPECT_NE(library.Ui("square.svg", {64, 64}), shown);
+  EXPECT_EQ(library.rasterisedCount(), before + 1) << "asked again, it is drawn anew";
+}
+
 TEST_F(SpriteLibraryTest, MissingOrBrokenDrawingsNameTheFile) {
   try {
     library.Ui("nowhere.svg");

@@ -84,6 +84,15 @@ KitButton RoundButton(ui::RectTransform& parent, std::string_view iconFile, Tone
   return b;
 }
 
+ui::Text& FootLabel(KitButton& button, std::string_view word) {
+  ui::Text& label = Label(*button.rect, Upper(word), engine::FontFace::Numbers, 50, Color::White(), 8, kInk);
+  label.rectTransform().SetAnchor({0.5f, 0});
+  label.rectTransform().anchoredPosition = {0, 4};
+  label.raycastTarget = false;
+  button.label = &label;
+  return label;
+}
+
 KitButton CloseButton(ui::RectTransform& panel) {
   KitButton b = RoundButton(panel, "icon_close.svg", Tone::Red, {124, 130});
   b.rect->SetAnchor({1, 1});

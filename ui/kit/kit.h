@@ -142,6 +142,9 @@ KitButton PillButton(ui::RectTransform& parent, std::string_view label, Tone ton
 KitButton RewardedButton(ui::RectTransform& parent, std::string_view label, glm::vec2 size = kPillSize);
 KitButton RoundButton(ui::RectTransform& parent, std::string_view iconFile, Tone tone = Tone::Blue,
                       glm::vec2 size = kRoundSize);
+// A round button's word across its foot, so an icon the player has not learnt
+// yet still says what it does ("BUILD" under the island).
+ui::Text& FootLabel(KitButton& button, std::string_view word);
 KitButton CloseButton(ui::RectTransform& panel);
 KitButton IconButton(ui::RectTransform& parent, std::string_view iconFile, float size = 96);
 // Greys the face out and stops presses (or restores the tone).

@@ -327,133 +327,562 @@ def road():
             f'stroke-dasharray="1 38"/>\n')
     return out
 
-# ---- Tiles --------------------------------------------------------------------
+# ---- Scenery sets ------------------------------------------------------------------
+#
+# The road is the same on every tile; what stands beside it changes every two
+# tiles (a stretch): meadow, beach, snow, town. Everything that stands up (trees,
+# houses, rocks...) keeps its whole drawing, not just its foot, ROAD_CLEAR from
+# the road's centre line, which is more than half the biggest button (the
+# current level's medallion, 200x212): so no button ever stands on scenery,
+# wherever on the road the page puts it. Things also keep EDGE_CLEAR from a
+# tile's top and bottom, where the strip that joins two sets is drawn.
+
+ROAD_CLEAR = 120
+EDGE_CLEAR = 150
+ROAD_SAMPLES = [(road_x(y), y) for y in range(-500, H + 500, 3)]
 
 
-class Scatter:
-    """Places small things on free grass, away from the road, the tile's
-    top and bottom edges (so tiles meet cleanly) and the big pieces."""
+def rect_road_gap(box):
+    x0, y0, x1, y1 = box
+    best = 1e9
+    for rx, ry in ROAD_SAMPLES:
+        if ry < y0 - 400 or ry > y1 + 400:
+            continue
+        dx = max(x0 - rx, 0, rx - x1)
+        dy = max(y0 - ry, 0, ry - y1)
+        best = min(best, math.hypot(dx, dy))
+    return best
+
+
+# How far each drawing reaches from its foot (x, y), per unit of scale:
+# (left/right half width, height above the foot, depth below it).
+REACH = {
+    'round_tree': (70, 168, 8), 'fruit_tree': (70, 168, 8), 'pine': (52, 160, 8), 'snow_pine': (54, 164, 8),
+    'house': (94, 180, 10), 'shop': (94, 180, 10), 'windmill': (132, 300, 10), 'haystack': (54, 88, 8),
+    'sheep': (46, 54, 8), 'bush': (56, 60, 8), 'rock': (30, 34, 10), 'palm': (92, 196, 8),
+    'umbrella': (76, 146, 8), 'sandcastle': (58, 118, 8), 'beach_ball': (26, 48, 6), 'snowman': (46, 156, 8),
+    'igloo': (86, 96, 8), 'lamp': (24, 156, 8), 'fountain': (90, 118, 12), 'bench': (50, 52, 8),
+}
+
+
+def box_of(kind, x, y, s):
+    hw, up, down = REACH[kind]
+    return (x - hw * s, y - up * s, x + hw * s, y + down * s)
+
+
+class Scenery:
+    """What stands on one tile: drawings sorted back to front, and the boxes
+    they cover (written to scenery.json for the game's layout check)."""
 
     def __init__(self, seed):
         self.rng = random.Random(seed)
-        self.blocked = []  # (x, y, r)
+        self.items = []   # (foot y, svg)
+        self.boxes = []   # (x0, y0, x1, y1) in SVG units
+        self.ground = ''  # flat things under the road (patches, flowers, water)
+        self.keep_out = []  # areas taken by ground features
+        self.report = True  # say when a hand-placed thing does not fit
 
-    def block(self, x, y, r):
-        self.blocked.append((x, y, r))
-
-    def free(self, x, y, r, road_gap):
-        if y < 40 + r or y > H - 40 - r:
+    def fits(self, box):
+        x0, y0, x1, y1 = box
+        if x0 < 6 or x1 > W - 6 or y0 < EDGE_CLEAR or y1 > H - EDGE_CLEAR:
             return False
-        if dist_to_road(x, y) < road_gap + r:
+        if rect_road_gap(box) < ROAD_CLEAR:
             return False
-        return all(math.hypot(x - bx, y - by) > br + r for bx, by, br in self.blocked)
+        for bx0, by0, bx1, by1 in self.boxes + self.keep_out:
+            if x0 < bx1 and bx0 < x1 and y0 < by1 and by0 < y1:
+                return False
+        return True
 
-    def spots(self, count, r, road_gap=70, tries=4000):
-        found = []
+    def put(self, kind, fn, x, y, s=1.0, **kw):
+        box = box_of(kind, x, y, s)
+        if not self.fits(box):
+            if self.report:
+                print(f'  {kind} at ({x:.0f}, {y:.0f}) does not fit')
+            return False
+        self.boxes.append(box)
+        self.items.append((y, fn(x, y, s, **kw)))
+        return True
+
+    def put_near(self, kind, fn, x, y, s=1.0, **kw):
+        # Hand-placed things move the least they must to keep clear.
+        self.report = False
+        for r in range(0, 260, 20):
+            for k in range(max(1, r // 10)):
+                a = 2 * math.pi * k / max(1, r // 10)
+                if self.put(kind, fn, x + r * math.cos(a), y + r * math.sin(a), s, **kw):
+                    self.report = True
+                    return True
+        self.report = True
+        print(f'  {kind} near ({x:.0f}, {y:.0f}) does not fit')
+        return False
+
+    def scatter(self, kind, fn, count, scale=(0.85, 1.05), tries=3000, **kw):
+        placed = 0
+        self.report = False
         for _ in range(tries):
-            if len(found) >= count:
+            if placed >= count:
                 break
-            x, y = self.rng.uniform(20, W - 20), self.rng.uniform(40, H - 40)
-            if self.free(x, y, r, road_gap):
-                found.append((x, y))
-                self.block(x, y, r)
-        return found
+            s = self.rng.uniform(*scale)
+            if self.put(kind, fn, self.rng.uniform(20, W - 20), self.rng.uniform(EDGE_CLEAR, H - EDGE_CLEAR), s, **kw):
+                placed += 1
+        self.report = True
+        return placed
+
+    def flat(self, count, make, r=16, gap=64):
+        # Small flat things (flowers, tufts, shells): anywhere off the road.
+        for _ in range(count * 40):
+            if count <= 0:
+                break
+            x, y = self.rng.uniform(20, W - 20), self.rng.uniform(30, H - 30)
+            if dist_to_road(x, y) < gap + r:
+                continue
+            if any(x0 - r < x < x1 + r and y0 - r < y < y1 + r for x0, y0, x1, y1 in self.keep_out):
+                continue
+            self.ground += make(x, y, self.rng)
+            count -= 1
+
+    def body(self, ground_colour):
+        out = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="{ground_colour}"/>\n'
+        out += self.ground + road()
+        out += ''.join(svg for _, svg in sorted(self.items, key=lambda item: item[0]))
+        return out
+
+    def footprint(self):
+        # Map units: y up from the bottom of the tile.
+        return [[round(x0, 1), round(H - y1, 1), round(x1, 1), round(H - y0, 1)] for x0, y0, x1, y1 in self.boxes]
 
 
-def check_clear(name, x, y, r):
-    d = dist_to_road(x, y)
-    if d < r + 70:
-        print(f'  warning: {name} at ({x:.0f},{y:.0f}) is {d:.0f} from the road')
+def patches(scn, count, colour, rx=(90, 140), ry=(50, 80)):
+    for _ in range(count):
+        x, y = scn.rng.uniform(60, W - 60), scn.rng.uniform(80, H - 80)
+        a, b = scn.rng.uniform(*rx), scn.rng.uniform(*ry)
+        for _ in range(4):
+            ox, oy = scn.rng.uniform(-a * 0.4, a * 0.4), scn.rng.uniform(-b * 0.3, b * 0.3)
+            scn.ground += ellipse(x + ox, y + oy, a * scn.rng.uniform(0.55, 0.8), b * scn.rng.uniform(0.6, 0.9), colour)
 
 
-def decorate(scatter, big, small_counts):
-    """big: list of (y_for_sorting, svg, x, y, r). Returns the tile body."""
-    rng = scatter.rng
+# ---- Beach things -------------------------------------------------------------------
+
+SAND = '#ffe9b0'
+SAND_DARK = '#f5d28a'
+SEA = '#3fb8f5'
+
+
+def palm(x, y, s=1.0):
+    out = shadow(x + 20 * s, y + 2 * s, 60 * s, 12 * s)
+    trunk = f'M{x:.1f},{y:.1f} Q{x - 6 * s:.1f},{y - 90 * s:.1f} {x + 22 * s:.1f},{y - 150 * s:.1f}'
+    out += f'  <path d="{trunk}" fill="none" stroke="{INK}" stroke-width="{26 * s:.1f}" stroke-linecap="round"/>\n'
+    out += f'  <path d="{trunk}" fill="none" stroke="#c98650" stroke-width="{15 * s:.1f}" stroke-linecap="round"/>\n'
+    for k in range(5):
+        ty = y - (22 + k * 26) * s
+        tx = x - 4 * s + k * 4.5 * s
+        out += (f'  <path d="M{tx - 7 * s:.1f},{ty:.1f} L{tx + 7 * s:.1f},{ty - 4 * s:.1f}" stroke="#93532c" '
+                f'stroke-width="{4 * s:.1f}" stroke-linecap="round"/>\n')
+    top = (x + 22 * s, y - 152 * s)
+    fronds = [(-84, 18), (-56, -30), (0, -44), (56, -28), (84, 20)]
+    for fx, fy in fronds:
+        d = (f'M{top[0]:.1f},{top[1]:.1f} Q{top[0] + fx * 0.5 * s:.1f},{top[1] + (fy - 30) * s:.1f} '
+             f'{top[0] + fx * s:.1f},{top[1] + fy * s:.1f}')
+        out += f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{30 * s:.1f}" stroke-linecap="round"/>\n'
+        out += f'  <path d="{d}" fill="none" stroke="#3cb84a" stroke-width="{19 * s:.1f}" stroke-linecap="round"/>\n'
+        out += f'  <path d="{d}" fill="none" stroke="#8ee05a" stroke-width="{5 * s:.1f}" stroke-linecap="round" opacity="0.8"/>\n'
+    for cx, cy in [(-8, 6), (8, 8)]:
+        out += circle(top[0] + cx * s, top[1] + cy * s, 9 * s, '#a8653a', f' stroke="{INK}" stroke-width="{4 * s:.1f}"')
+    return out
+
+
+def umbrella(x, y, s=1.0, colour='#ff4f5e'):
+    out = shadow(x, y + 2 * s, 62 * s, 12 * s)
+    out += (f'  <path d="M{x:.1f},{y:.1f} L{x:.1f},{y - 112 * s:.1f}" stroke="{INK}" stroke-width="{11 * s:.1f}" '
+            f'stroke-linecap="round"/>\n')
+    out += (f'  <path d="M{x:.1f},{y:.1f} L{x:.1f},{y - 112 * s:.1f}" stroke="#fff5df" stroke-width="{5 * s:.1f}" '
+            f'stroke-linecap="round"/>\n')
+    top = y - 140 * s
+    canopy = (f'M{x - 72 * s:.1f},{top + 30 * s:.1f} Q{x:.1f},{top - 36 * s:.1f} {x + 72 * s:.1f},{top + 30 * s:.1f} '
+              f'Q{x + 36 * s:.1f},{top + 18 * s:.1f} {x:.1f},{top + 30 * s:.1f} Q{x - 36 * s:.1f},{top + 18 * s:.1f} '
+              f'{x - 72 * s:.1f},{top + 30 * s:.1f} Z')
+    out += f'  <path d="{canopy}" fill="{colour}" stroke="{INK}" stroke-width="{6 * s:.1f}" stroke-linejoin="round"/>\n'
+    stripe = (f'M{x - 24 * s:.1f},{top + 24 * s:.1f} Q{x - 10 * s:.1f},{top - 8 * s:.1f} {x:.1f},{top - 3 * s:.1f} '
+              f'Q{x + 10 * s:.1f},{top - 8 * s:.1f} {x + 24 * s:.1f},{top + 24 * s:.1f} Q{x:.1f},{top + 20 * s:.1f} '
+              f'{x - 24 * s:.1f},{top + 24 * s:.1f} Z')
+    out += f'  <path d="{stripe}" fill="#ffffff"/>\n'
+    return out
+
+
+def sandcastle(x, y, s=1.0):
+    sw = f'stroke="{INK}" stroke-width="{5 * s:.1f}" stroke-linejoin="round"'
+    out = shadow(x, y + 3 * s, 56 * s, 11 * s)
+    out += (f'  <rect x="{x - 52 * s:.1f}" y="{y - 50 * s:.1f}" width="{104 * s:.1f}" height="{50 * s:.1f}" '
+            f'rx="{6 * s:.1f}" fill="#f2c77f" {sw}/>\n')
+    for tx in (-34, 34):
+        out += (f'  <rect x="{x + (tx - 15) * s:.1f}" y="{y - 84 * s:.1f}" width="{30 * s:.1f}" height="{40 * s:.1f}" '
+                f'rx="{4 * s:.1f}" fill="#f2c77f" {sw}/>\n')
+    out += (f'  <rect x="{x - 18 * s:.1f}" y="{y - 96 * s:.1f}" width="{36 * s:.1f}" height="{52 * s:.1f}" '
+            f'rx="{4 * s:.1f}" fill="#ffd99a" {sw}/>\n')
+    out += (f'  <path d="M{x:.1f},{y - 96 * s:.1f} L{x:.1f},{y - 116 * s:.1f} L{x + 16 * s:.1f},{y - 110 * s:.1f} '
+            f'L{x:.1f},{y - 104 * s:.1f}" fill="#ff4f5e" {sw}/>\n')
+    out += (f'  <rect x="{x - 9 * s:.1f}" y="{y - 26 * s:.1f}" width="{18 * s:.1f}" height="{26 * s:.1f}" '
+            f'rx="{9 * s:.1f}" fill="#c98650" {sw}/>\n')
+    return out
+
+
+def beach_ball(x, y, s=1.0):
+    out = shadow(x, y + 2 * s, 24 * s, 6 * s)
+    cy = y - 22 * s
+    out += circle(x, cy, 22 * s, '#ffffff', f' stroke="{INK}" stroke-width="{5 * s:.1f}"')
+    out += (f'  <path d="M{x:.1f},{cy - 22 * s:.1f} Q{x - 16 * s:.1f},{cy:.1f} {x:.1f},{cy + 22 * s:.1f} '
+            f'Q{x - 26 * s:.1f},{cy:.1f} {x:.1f},{cy - 22 * s:.1f} Z" fill="#ff4f5e"/>\n')
+    out += (f'  <path d="M{x:.1f},{cy - 22 * s:.1f} Q{x + 16 * s:.1f},{cy:.1f} {x:.1f},{cy + 22 * s:.1f} '
+            f'Q{x + 26 * s:.1f},{cy:.1f} {x:.1f},{cy - 22 * s:.1f} Z" fill="#33b6ff"/>\n')
+    out += circle(x, cy, 22 * s, 'none', f' stroke="{INK}" stroke-width="{5 * s:.1f}"')
+    return out
+
+
+def shell(x, y, rng):
+    colour = rng.choice(['#ff9ccd', '#fff5df', '#ffb27a'])
+    return (f'  <path d="M{x - 10:.1f},{y:.1f} Q{x:.1f},{y - 22:.1f} {x + 10:.1f},{y:.1f} Z" fill="{colour}" '
+            f'stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>\n')
+
+
+def starfish(x, y, rng):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5 + rng.uniform(-0.1, 0.1)
+        k = 13 if i % 2 == 0 else 6
+        pts.append(f'{x + math.cos(a) * k:.1f},{y + math.sin(a) * k:.1f}')
+    return (f'  <polygon points="{" ".join(pts)}" fill="#ff9a1f" stroke="{INK}" stroke-width="3" '
+            f'stroke-linejoin="round"/>\n')
+
+
+def sea(scn, open_below, open_above):
+    """The sea along the right of the tile. It runs on into the next beach tile
+    where that side is open; elsewhere the shore bends out to the tile's side,
+    so it ends before the strip that joins the next set."""
+    side = 1
+    edge = W + 40
+    pts = []
+    for i in range(0, 81):
+        y = -20 + (H + 40) * i / 80
+        to_top, to_bottom = y - 40, H - 40 - y
+        ends = [d for d, open_ in ((to_top, open_above), (to_bottom, open_below)) if not open_]
+        t = min(1, max(0, min(ends) / 520)) if ends else 1
+        reach = 200 * (t * t * (3 - 2 * t)) + 12 * math.sin(2 * math.pi * y / 480)
+        pts.append((W - reach, y))
+    shore = ' L'.join(f'{x:.1f},{y:.1f}' for x, y in pts)
+    water = f'M{edge},-20 L{shore} L{edge},{H + 20} Z'
+    out = f'  <path d="{water}" fill="#fff3cf" stroke="#fff3cf" stroke-width="60" stroke-linejoin="round"/>\n'
+    out += f'  <path d="{water}" fill="{INK}" stroke="{INK}" stroke-width="12" stroke-linejoin="round"/>\n'
+    out += f'  <path d="{water}" fill="{SEA}"/>\n'
+    inner = [(x + 34, y) for x, y in pts if W - x > 60]
+    if inner:
+        out += (f'  <path d="M{" L".join(f"{x:.1f},{y:.1f}" for x, y in inner)}" fill="none" stroke="#9be0ff" '
+                f'stroke-width="10" stroke-linecap="round" stroke-dasharray="30 26" opacity="0.9"/>\n')
+    for _ in range(10):
+        wy = scn.rng.uniform(300, H - 300)
+        wx = W - 80 + scn.rng.uniform(-30, 30)
+        out += (f'  <path d="M{wx - 20:.1f},{wy:.1f} Q{wx - 10:.1f},{wy - 10:.1f} {wx:.1f},{wy:.1f} '
+                f'Q{wx + 10:.1f},{wy - 10:.1f} {wx + 20:.1f},{wy:.1f}" fill="none" stroke="#ffffff" '
+                f'stroke-width="5" stroke-linecap="round" opacity="0.85"/>\n')
+    scn.ground += out
+    scn.keep_out.append((W - 240, 0, W, H))
+
+
+def beach_tile(seed, upper):
+    # The stretch's lower tile opens its sea upwards, the upper one downwards.
+    scn = Scenery(seed)
+    patches(scn, 8, '#fff3cf')
+    sea(scn, open_below=upper, open_above=not upper)
+    scn.scatter('palm', palm, 6)
+    for colour in ('#ff4f5e', '#33b6ff', '#ffcc2e'):
+        scn.scatter('umbrella', umbrella, 1, colour=colour)
+    scn.scatter('sandcastle', sandcastle, 2, (0.8, 1.0))
+    scn.scatter('beach_ball', beach_ball, 3, (0.9, 1.1))
+    scn.scatter('rock', rock, 3, (0.7, 1.0))
+    scn.flat(18, shell)
+    scn.flat(10, starfish)
+    return scn, SAND
+
+
+# ---- Snow things --------------------------------------------------------------------
+
+SNOW = '#f3f8ff'
+SNOW_SHADE = '#dce9fb'
+
+
+def snow_pine(x, y, s=1.0):
+    out = pine(x, y, s).replace('#2fa857', '#2b8f63').replace('#6fd58a', '#5fbf8a')
+    for dy, half in [(-30 - 28, 30), (-66 - 27, 24), (-100 - 26, 18)]:
+        by = y + dy * s
+        out += (f'  <path d="M{x - half * s:.1f},{by + 10 * s:.1f} Q{x:.1f},{by - 14 * s:.1f} {x + half * s:.1f},{by + 10 * s:.1f} '
+                f'Q{x:.1f},{by + 2 * s:.1f} {x - half * s:.1f},{by + 10 * s:.1f} Z" fill="#ffffff"/>\n')
+    return out
+
+
+def snowman(x, y, s=1.0):
+    out = shadow(x, y + 2 * s, 44 * s, 10 * s)
+    for cy, r in [(-38, 40), (-102, 28)]:
+        out += circle(x, y + cy * s, (r + 5) * s, INK)
+        out += circle(x, y + cy * s, r * s, '#ffffff')
+        out += ellipse(x + r * 0.3 * s, y + (cy + r * 0.35) * s, r * 0.55 * s, r * 0.35 * s, SNOW_SHADE)
+    out += (f'  <path d="M{x - 26 * s:.1f},{y - 80 * s:.1f} Q{x:.1f},{y - 70 * s:.1f} {x + 26 * s:.1f},{y - 80 * s:.1f}" '
+            f'fill="none" stroke="{INK}" stroke-width="{16 * s:.1f}" stroke-linecap="round"/>\n')
+    out += (f'  <path d="M{x - 26 * s:.1f},{y - 80 * s:.1f} Q{x:.1f},{y - 70 * s:.1f} {x + 26 * s:.1f},{y - 80 * s:.1f}" '
+            f'fill="none" stroke="#ff4f5e" stroke-width="{9 * s:.1f}" stroke-linecap="round"/>\n')
+    out += (f'  <rect x="{x - 24 * s:.1f}" y="{y - 150 * s:.1f}" width="{48 * s:.1f}" height="{24 * s:.1f}" '
+            f'rx="{6 * s:.1f}" fill="#5b4a86" stroke="{INK}" stroke-width="{5 * s:.1f}"/>\n')
+    for ex in (-9, 9):
+        out += circle(x + ex * s, y - 106 * s, 3.5 * s, INK)
+    out += (f'  <path d="M{x:.1f},{y - 98 * s:.1f} L{x + 22 * s:.1f},{y - 94 * s:.1f} L{x:.1f},{y - 91 * s:.1f} Z" '
+            f'fill="#ff9a1f" stroke="{INK}" stroke-width="{3 * s:.1f}" stroke-linejoin="round"/>\n')
+    for by in (-50, -30):
+        out += circle(x, y + by * s, 4 * s, INK)
+    return out
+
+
+def igloo(x, y, s=1.0):
+    sw = f'stroke="{INK}" stroke-width="{6 * s:.1f}" stroke-linejoin="round"'
+    out = shadow(x, y + 3 * s, 86 * s, 13 * s)
+    out += f'  <path d="M{x - 80 * s:.1f},{y:.1f} A{80 * s:.1f},{88 * s:.1f} 0 0 1 {x + 80 * s:.1f},{y:.1f} Z" fill="#ffffff" {sw}/>\n'
+    for k, yy in enumerate((-28, -56)):
+        half = math.sqrt(max(0, 1 - (yy / 88) ** 2)) * 80
+        out += (f'  <path d="M{x - half * s:.1f},{y + yy * s:.1f} L{x + half * s:.1f},{y + yy * s:.1f}" stroke="{SNOW_SHADE}" '
+                f'stroke-width="{5 * s:.1f}" stroke-linecap="round"/>\n')
+    out += f'  <path d="M{x - 26 * s:.1f},{y:.1f} A{26 * s:.1f},{34 * s:.1f} 0 0 1 {x + 26 * s:.1f},{y:.1f} Z" fill="#5b4a86" {sw}/>\n'
+    return out
+
+
+def snow_rock(x, y, s=1.0):
+    return rock(x, y, s) + ellipse(x - 2 * s, y - 26 * s, 20 * s, 6 * s, '#ffffff')
+
+
+def ice_pond(scn, cx, cy, rx, ry):
+    out = ellipse(cx, cy, rx + 6, ry + 6, INK)
+    out += ellipse(cx, cy, rx, ry, '#bfe6ff')
+    out += ellipse(cx - rx * 0.2, cy - ry * 0.2, rx * 0.6, ry * 0.4, '#e6f6ff', ' opacity="0.9"')
+    for k in range(3):
+        x0 = cx - rx * 0.5 + k * rx * 0.35
+        out += (f'  <path d="M{x0:.1f},{cy - ry * 0.25:.1f} L{x0 + 26:.1f},{cy + ry * 0.2:.1f}" stroke="#ffffff" '
+                f'stroke-width="6" stroke-linecap="round"/>\n')
+    scn.ground += out
+    scn.keep_out.append((cx - rx - 10, cy - ry - 10, cx + rx + 10, cy + ry + 10))
+
+
+def snowflake(x, y, rng):
     out = ''
-    for _, _, x, y, r in big:
-        scatter.block(x, y - r * 0.5, r)
-    patches = ''
-    for x, y in scatter.spots(small_counts['patch'], 90, road_gap=10):
-        patches += meadow_patch(x, y, rng.uniform(90, 140), rng.uniform(50, 80), rng)
-    tufts = ''.join(tuft(x, y, rng.uniform(0.8, 1.2)) for x, y in scatter.spots(small_counts['tuft'], 14, 64))
-    flowers = ''.join(flower(x, y, rng.choice(['#ffffff', '#ff9ccd', '#ffd93b', '#c2adff']), rng.uniform(0.8, 1.1))
-                      for x, y in scatter.spots(small_counts['flower'], 14, 66))
-    items = list(big)
-    for x, y in scatter.spots(small_counts['bush'], 50, 80):
-        items.append((y, bush(x, y, rng.uniform(0.8, 1.0)), x, y, 50))
-    for x, y in scatter.spots(small_counts['rock'], 30, 70):
-        items.append((y, rock(x, y, rng.uniform(0.7, 1.0)), x, y, 30))
-    for x, y in scatter.spots(small_counts['tree'], 64, 96):
-        kind = rng.random()
-        art = pine(x, y, rng.uniform(0.9, 1.1)) if kind < 0.4 else round_tree(x, y, rng.uniform(0.85, 1.05))
-        items.append((y, art, x, y, 64))
-    items.sort(key=lambda item: item[0])
-    out += patches + tufts + flowers
-    return out, ''.join(item[1] for item in items)
+    for k in range(3):
+        a = math.radians(k * 60)
+        dx, dy = math.cos(a) * 9, math.sin(a) * 9
+        out += (f'  <path d="M{x - dx:.1f},{y - dy:.1f} L{x + dx:.1f},{y + dy:.1f}" stroke="#b9d3f5" stroke-width="3.5" '
+                f'stroke-linecap="round"/>\n')
+    return out
 
 
-def tile_a():
-    s = Scatter(11)
+def snow_tile(seed, pond_at):
+    scn = Scenery(seed)
+    patches(scn, 10, SNOW_SHADE)
+    ice_pond(scn, *pond_at)
+    scn.scatter('igloo', igloo, 1)
+    scn.scatter('snowman', snowman, 3, (0.85, 1.0))
+    scn.scatter('snow_pine', snow_pine, 14, (0.85, 1.1))
+    scn.scatter('rock', snow_rock, 4, (0.7, 1.0))
+    scn.flat(30, snowflake)
+    return scn, SNOW
+
+
+# ---- Town things --------------------------------------------------------------------
+
+LAWN = '#9ddc6a'
+
+
+def shop(x, y, s=1.0, roof='#33b6ff', roof_shade='#1a7bd4', stripe='#ff4f5e'):
+    out = house(x, y, s, roof=roof, roof_shade=roof_shade, wall='#fffbf1')
+    top = y - 96 * s
+    for k in range(6):
+        x0 = x + (-66 + k * 22) * s
+        colour = stripe if k % 2 == 0 else '#ffffff'
+        out += (f'  <path d="M{x0:.1f},{top:.1f} L{x0 + 22 * s:.1f},{top:.1f} L{x0 + 22 * s:.1f},{top + 18 * s:.1f} '
+                f'Q{x0 + 11 * s:.1f},{top + 28 * s:.1f} {x0:.1f},{top + 18 * s:.1f} Z" fill="{colour}" stroke="{INK}" '
+                f'stroke-width="{4 * s:.1f}" stroke-linejoin="round"/>\n')
+    return out
+
+
+def lamp(x, y, s=1.0):
+    out = shadow(x, y + 2 * s, 20 * s, 6 * s)
+    out += (f'  <path d="M{x:.1f},{y:.1f} L{x:.1f},{y - 122 * s:.1f}" stroke="{INK}" stroke-width="{13 * s:.1f}" '
+            f'stroke-linecap="round"/>\n')
+    out += (f'  <path d="M{x:.1f},{y:.1f} L{x:.1f},{y - 122 * s:.1f}" stroke="#5b4a86" stroke-width="{6 * s:.1f}" '
+            f'stroke-linecap="round"/>\n')
+    out += circle(x, y - 136 * s, 17 * s, '#fff1a3', f' stroke="{INK}" stroke-width="{5 * s:.1f}"')
+    out += circle(x - 5 * s, y - 141 * s, 5 * s, '#ffffff')
+    out += (f'  <rect x="{x - 14 * s:.1f}" y="{y - 10 * s:.1f}" width="{28 * s:.1f}" height="{12 * s:.1f}" '
+            f'rx="{4 * s:.1f}" fill="#5b4a86" stroke="{INK}" stroke-width="{4 * s:.1f}"/>\n')
+    return out
+
+
+def fountain(x, y, s=1.0):
+    sw = f'stroke="{INK}" stroke-width="{6 * s:.1f}" stroke-linejoin="round"'
+    out = shadow(x, y + 6 * s, 90 * s, 16 * s)
+    out += ellipse(x, y - 10 * s, 84 * s, 26 * s, '#c9c3dc', f' {sw}')
+    out += ellipse(x, y - 16 * s, 70 * s, 17 * s, SEA)
+    out += ellipse(x - 18 * s, y - 20 * s, 24 * s, 6 * s, '#9be0ff')
+    out += (f'  <rect x="{x - 10 * s:.1f}" y="{y - 70 * s:.1f}" width="{20 * s:.1f}" height="{56 * s:.1f}" '
+            f'rx="{6 * s:.1f}" fill="#c9c3dc" {sw}/>\n')
+    out += ellipse(x, y - 72 * s, 34 * s, 10 * s, '#c9c3dc', f' {sw}')
+    for side in (-1, 1):
+        out += (f'  <path d="M{x:.1f},{y - 80 * s:.1f} Q{x + side * 30 * s:.1f},{y - 120 * s:.1f} {x + side * 52 * s:.1f},{y - 28 * s:.1f}" '
+                f'fill="none" stroke="#9be0ff" stroke-width="{7 * s:.1f}" stroke-linecap="round"/>\n')
+    out += circle(x, y - 100 * s, 9 * s, '#ffffff', f' stroke="#9be0ff" stroke-width="{4 * s:.1f}"')
+    return out
+
+
+def bench(x, y, s=1.0):
+    sw = f'stroke="{INK}" stroke-width="{5 * s:.1f}" stroke-linejoin="round"'
+    out = shadow(x, y + 2 * s, 48 * s, 8 * s)
+    for lx in (-36, 30):
+        out += f'  <rect x="{x + lx * s:.1f}" y="{y - 24 * s:.1f}" width="{8 * s:.1f}" height="{24 * s:.1f}" fill="#5b4a86" {sw}/>\n'
+    out += f'  <rect x="{x - 46 * s:.1f}" y="{y - 30 * s:.1f}" width="{92 * s:.1f}" height="{12 * s:.1f}" rx="{4 * s:.1f}" fill="#c98650" {sw}/>\n'
+    out += f'  <rect x="{x - 46 * s:.1f}" y="{y - 50 * s:.1f}" width="{92 * s:.1f}" height="{12 * s:.1f}" rx="{4 * s:.1f}" fill="#c98650" {sw}/>\n'
+    return out
+
+
+def plaza(scn, cx, cy, w, h):
+    out = (f'  <rect x="{cx - w / 2 - 6:.1f}" y="{cy - h / 2 - 6:.1f}" width="{w + 12:.1f}" height="{h + 12:.1f}" '
+           f'rx="40" fill="{INK}"/>\n')
+    out += f'  <rect x="{cx - w / 2:.1f}" y="{cy - h / 2:.1f}" width="{w:.1f}" height="{h:.1f}" rx="34" fill="#e6e1f0"/>\n'
+    for k in range(int(w // 60)):
+        for j in range(int(h // 50)):
+            if (k + j) % 2 == 0:
+                out += (f'  <rect x="{cx - w / 2 + 18 + k * 60:.1f}" y="{cy - h / 2 + 14 + j * 50:.1f}" width="38" '
+                        f'height="24" rx="8" fill="#d3cde3"/>\n')
+    scn.ground += out
+
+
+def town_tile(seed, plazas):
+    scn = Scenery(seed)
+    patches(scn, 6, '#b4e686')
+    for cx, cy, w, h in plazas:
+        plaza(scn, cx, cy, w, h)
+        scn.put('fountain', fountain, cx, cy + 40, 0.9)
+        scn.keep_out.append((cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2))
+    roofs = [('#ff4f5e', '#c92c45'), ('#33b6ff', '#1a7bd4'), ('#8a63ff', '#5b3fd0'), ('#ff9a1f', '#d9630b')]
+    for k in range(6):
+        roof, shade = roofs[k % len(roofs)]
+        scn.scatter('house', house, 1, (0.8, 0.95), roof=roof, roof_shade=shade)
+    scn.scatter('shop', shop, 2, (0.8, 0.9))
+    scn.scatter('lamp', lamp, 6, (0.9, 1.0))
+    scn.scatter('bench', bench, 3, (0.9, 1.0))
+    scn.scatter('round_tree', round_tree, 5, (0.8, 0.95))
+    scn.flat(16, lambda x, y, rng: flower(x, y, rng.choice(['#ffffff', '#ff9ccd', '#ffd93b']), 0.9))
+    return scn, LAWN
+
+
+# ---- Meadow --------------------------------------------------------------------------
+
+
+def meadow_ground(scn):
+    patches(scn, 9, GRASS_LIGHT)
+    scn.flat(40, lambda x, y, rng: tuft(x, y, rng.uniform(0.8, 1.2)), 14, 64)
+    scn.flat(28, lambda x, y, rng: flower(x, y, rng.choice(['#ffffff', '#ff9ccd', '#ffd93b', '#c2adff']),
+                                          rng.uniform(0.8, 1.1)), 14, 66)
+
+
+def meadow_small(scn, trees):
+    scn.scatter('bush', bush, 7, (0.8, 1.0))
+    scn.scatter('rock', rock, 4, (0.7, 1.0))
+    scn.scatter('pine', pine, trees // 3, (0.9, 1.1))
+    scn.scatter('round_tree', round_tree, trees - trees // 3, (0.85, 1.05))
+
+
+def meadow_a():
+    scn = Scenery(11)
     # A river from the right edge, under the road where it crosses the middle
     # (y 480), out through the left edge.
     pts = []
     for i in range(0, 41):
         t = i / 40
-        # Cubic through (1120,150) -> (540,480) -> (-40,820), crossing the road square on.
         x = (1 - t) ** 3 * 1120 + 3 * (1 - t) ** 2 * t * 800 + 3 * (1 - t) * t ** 2 * 280 + t ** 3 * -40
-        y = (1 - t) ** 3 * 150 + 3 * (1 - t) ** 2 * t * 230 + 3 * (1 - t) * t ** 2 * 740 + t ** 3 * 820
+        y = (1 - t) ** 3 * 330 + 3 * (1 - t) ** 2 * t * 330 + 3 * (1 - t) * t ** 2 * 640 + t ** 3 * 700
         pts.append((x, y))
     for x, y in pts:
-        s.block(x, y, 90)
-    pieces = [
-        (house, 820, 1300, 95, dict(s=1.0)),
-        (house, 250, 1690, 95, dict(s=0.9, roof='#33b6ff', roof_shade='#1a7bd4')),
-        (fruit_tree, 930, 1140, 60, dict(s=1.0)),
-        (fruit_tree, 420, 1790, 55, dict(s=0.85)),
-        (windmill, 190, 640, 80, dict(s=0.9)),
-        (sheep, 150, 1810, 34, dict(s=1.0)),
-        (sheep, 880, 440, 34, dict(s=1.0, flip=True)),
-        (sheep, 990, 520, 34, dict(s=0.9)),
-        (haystack, 960, 1440, 50, dict(s=0.9)),
-    ]
-    rendered = []
-    for fn, x, y, r, kw in pieces:
-        check_clear(fn.__name__, x, y - r * 0.5, r)
-        rendered.append((y, fn(x, y, **kw), x, y, r))
-    rendered.append((1240, fence(630, 1240, 720, 1230, 0.9), 680, 1230, 40))
-    ground, things = decorate(s, rendered, dict(patch=9, tuft=40, flower=26, bush=7, rock=4, tree=12))
-    # The bridge sits on the road over the river.
-    slope = AMP * 2 * math.pi / PERIOD  # |dx/dy| at the crossing
+        scn.keep_out.append((x - 80, y - 80, x + 80, y + 80))
+    meadow_ground(scn)
+    scn.ground += river(pts)
+    scn.put_near('windmill', windmill, 200, 1700, 0.85)
+    scn.put_near('house', house, 850, 1330, 1.0)
+    scn.put_near('house', house, 880, 1010, 0.9, roof='#33b6ff', roof_shade='#1a7bd4')
+    scn.put_near('haystack', haystack, 990, 1500, 0.9)
+    for x, y, flip in [(130, 1480, False), (930, 820, True), (120, 300, False)]:
+        scn.put_near('sheep', sheep, x, y, 1.0, flip=flip)
+    scn.scatter('fruit_tree', fruit_tree, 3, (0.85, 1.0))
+    meadow_small(scn, 12)
+    body = scn.body(GRASS)
+    # The bridge is part of the road, so it goes over the river and under the things.
+    slope = AMP * 2 * math.pi / PERIOD
     angle = math.degrees(math.atan2(1, slope))
-    body = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="{GRASS}"/>\n'
-    body += ground + river(pts) + road() + bridge(540, 480, angle, length=250, width=124) + things
-    return svg(W, H, body)
+    y_cross = 480
+    body = body.replace(road(), road() + bridge(road_x(y_cross), y_cross, angle, length=250, width=124), 1)
+    return scn, body
 
 
-def tile_b():
-    s = Scatter(23)
-    big = []
-    pieces = [
-        (house, 830, 300, 95, dict(s=1.0, roof='#8a63ff', roof_shade='#5b3fd0')),
-        (house, 280, 1650, 95, dict(s=1.0, roof='#ff9a1f', roof_shade='#d9630b')),
-        (round_tree, 960, 180, 60, dict(s=0.9)),
-        (haystack, 420, 1790, 50, dict(s=0.8)),
-        (sheep, 120, 1500, 34, dict(s=1.0)),
-        (sheep, 990, 1290, 34, dict(s=0.9, flip=True)),
-        (fruit_tree, 110, 1780, 55, dict(s=0.85)),
-    ]
-    for fn, x, y, r, kw in pieces:
-        check_clear(fn.__name__, x, y - r * 0.5, r)
-        big.append((y, fn(x, y, **kw), x, y, r))
-    # Pond inside the left-hand bend.
-    s.block(250, 760, 170)
-    for px in (700, 860, 960):
-        s.block(px, 1180, 70)
-    big.append((1180, fence(660, 1200, 1000, 1200, 1.0), 830, 1180, 60))
-    ground, things = decorate(s, big, dict(patch=9, tuft=44, flower=30, bush=6, rock=5, tree=16))
-    body = f'  <rect x="0" y="0" width="{W}" height="{H}" fill="{GRASS}"/>\n'
-    body += ground + pond(240, 760, 150, 86) + road() + things
-    return svg(W, H, body)
+def meadow_b():
+    scn = Scenery(23)
+    meadow_ground(scn)
+    scn.keep_out.append((240 - 180, 760 - 110, 240 + 180, 760 + 110))
+    scn.ground += pond(240, 760, 150, 86)
+    scn.put_near('house', house, 850, 330, 1.0, roof='#8a63ff', roof_shade='#5b3fd0')
+    scn.put_near('house', house, 250, 1660, 1.0, roof='#ff9a1f', roof_shade='#d9630b')
+    scn.put_near('haystack', haystack, 430, 1740, 0.8)
+    for x, y, flip in [(110, 1440, False), (990, 1300, True)]:
+        scn.put_near('sheep', sheep, x, y, 1.0, flip=flip)
+    scn.scatter('fruit_tree', fruit_tree, 2, (0.85, 1.0))
+    meadow_small(scn, 16)
+    return scn, scn.body(GRASS)
+
+
+# The stretches, in the order the road passes them; each has two tiles.
+GROUND = {'meadow': GRASS, 'beach': SAND, 'snow': SNOW, 'town': LAWN}
+
+
+def themes():
+    out = {}
+    out['meadow'] = [meadow_a(), meadow_b()]
+    for name, make, args in [('beach', beach_tile, [(31, False), (37, True)]),
+                             ('snow', snow_tile, [(41, (780, 330, 170, 90)), (43, (250, 700, 160, 86))]),
+                             ('town', town_tile, [(53, [(800, 330, 300, 200)]), (59, [(250, 700, 300, 200)])])]:
+        tiles = []
+        for a, b in args:
+            scn, ground = make(a, b)
+            tiles.append((scn, scn.body(ground)))
+        out[name] = tiles
+    return out
+
+
+def edge(ground):
+    """The strip drawn over the seam where one set gives way to the next, 1080x240:
+    the upper set's ground with a wavy hem reaching 120 into the lower tile, and the
+    road over it (the seam is at the strip's y 120)."""
+    w, h, seam = 1080, 240, 120
+    pts = [(x, seam + 24 + 18 * math.sin(x / 54) + 8 * math.sin(x / 23)) for x in range(-20, w + 21, 12)]
+    hem = ' L'.join(f'{x:.1f},{y:.1f}' for x, y in pts)
+    out = f'  <path d="M-20,-20 L{hem} L{w + 20},-20 Z" fill="{INK}" opacity="0.18" transform="translate(0 8)"/>\n'
+    out += f'  <path d="M-20,-20 L{hem} L{w + 20},-20 Z" fill="{INK}" transform="translate(0 5)"/>\n'
+    out += f'  <path d="M-20,-20 L{hem} L{w + 20},-20 Z" fill="{ground}"/>\n'
+    road_pts = [(road_x(y - seam), y) for y in range(-60, h + 61, 6)]
+    out += road().replace(poly(road_points()), poly(road_pts))
+    return svg(w, h, out)
+
+
+def write_tiles(files):
+    footprints = []
+    for name, tiles in themes().items():
+        entry = {'name': name, 'edge': f'art/map/map_edge_{name}.svg', 'tiles': []}
+        for k, (scn, body) in enumerate(tiles):
+            file = f'map_{name}_{"ab"[k]}.svg'
+            files[file] = svg(W, H, body)
+            entry['tiles'].append({'art': f'art/map/{file}', 'standing': scn.footprint()})
+        files[f'map_edge_{name}.svg'] = edge(GROUND[name])
+        footprints.append(entry)
+    return footprints
 
 
 def clouds():
@@ -485,6 +914,29 @@ def clouds():
             out += circle(x, y, r, tint)
         for x, y, r in row[1::2]:
             out += ellipse(x - r * 0.25, y - r * 0.5, r * 0.32, r * 0.14, gloss, ' opacity="0.95"')
+    return svg(w, h, out)
+
+def top_band():
+    """The cloud bank the level plate sits on, 1080x560: plain sky in the top 300
+    (behind a phone's notch), then clouds whose puffs reach down to about 540.
+    The map scrolls under it, so a button leaves the screen behind the clouds and
+    never peeks out beside the plate."""
+    w, h = 1080, 560
+    rng = random.Random(8)
+    puffs = []
+    for i in range(13):
+        x = -20 + i * 92 + rng.uniform(-10, 10)
+        puffs.append((x, 468 + math.sin(i * 1.9) * 14, rng.uniform(62, 76)))
+    out = f'  <rect x="0" y="0" width="{w}" height="470" fill="#bfe8ff"/>\n'
+    for x, y, r in puffs:
+        out += circle(x, y + 14, r, INK, ' opacity="0.16"')
+    for x, y, r in puffs:
+        out += circle(x, y, r + 6, INK)
+    out += f'  <rect x="0" y="300" width="{w}" height="170" fill="#eaf6ff"/>\n'
+    for x, y, r in puffs:
+        out += circle(x, y, r, '#ffffff')
+    for x, y, r in puffs[1::2]:
+        out += ellipse(x - r * 0.25, y - r * 0.45, r * 0.3, r * 0.13, '#e6f4ff', ' opacity="0.95"')
     return svg(w, h, out)
 
 # ---- Level nodes ------------------------------------------------------------------
@@ -619,15 +1071,18 @@ def glow():
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {
-        'map_tile_a.svg': tile_a(),
-        'map_tile_b.svg': tile_b(),
         'map_clouds.svg': clouds(),
+        'map_top_band.svg': top_band(),
         'level_node.svg': node(False),
         'level_node_done.svg': node(True),
         'level_node_head.svg': head_node(),
         'you_arrow.svg': you_arrow(),
         'current_glow.svg': glow(),
     }
+    sets = write_tiles(files)
+    with open(os.path.join(HERE, '..', '..', 'map', 'scenery.json'), 'w') as f:
+        json.dump({'stretchTiles': 2, 'roadClear': ROAD_CLEAR, 'sets': sets}, f, indent=1)
+        f.write('\n')
     for name, text in files.items():
         with open(OUT + name, 'w') as f:
             f.write(text)
