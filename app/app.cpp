@@ -29,6 +29,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
@@ -106,6 +107,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   guess::PreloadGuessLevels();
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
+  minigames::PreloadReactionLevels();
   painting::PreloadPaintingLevels();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;

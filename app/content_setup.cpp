@@ -9,6 +9,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -30,6 +31,7 @@ void RegisterLevelTypes() {
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
   painting::RegisterPaintingLevels();
+  minigames::RegisterReactionLevels();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/platform_frame_system.h"
 
 namespace bench {
@@ -27,6 +28,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   guess::RegisterGuessLevels();
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
+  minigames::RegisterReactionLevels();
   painting::RegisterPaintingLevels();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
@@ -41,6 +43,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   guess::PreloadGuessLevels();
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
+  minigames::PreloadReactionLevels();
   painting::PreloadPaintingLevels();
   RegisterGameScenes(*world);
   BuildRunServices();

@@ -21,6 +21,7 @@
 #include "game/seam/level_solver.h"
 #include "game/seam/scene_names.h"
 #include "guess/guess_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
@@ -41,6 +42,7 @@ struct GameFixture : ::testing::Test {
     LevelSolvers::Clear();
     test_level::Register();
     guess::RegisterGuessLevels();
+    minigames::RegisterReactionLevels();
     LevelCatalogue::Install(Catalogue(rows));
     world = std::make_unique<engine::World>();
     world->screen().Resize(1080, 1920);
