@@ -43,6 +43,18 @@ void AddInstructions(engine::Transform& root, const char* text) {
   label->sortingOrder = kLabelOrder;
 }
 
+engine::TextLabel* AddCounter(engine::Transform& root, glm::vec2 at) {
+  engine::GameObject* counter = engine::GameObject::Create("Counter", &root);
+  counter->transform().SetLocalPosition({at, 0});
+  auto* label = counter->AddComponent<engine::TextLabel>();
+  label->font = engine::FontFace::Title;
+  label->fontSize = 0.62f;
+  label->outlineWidth = 0.09f;
+  label->shadow = true;
+  label->sortingOrder = kLabelOrder;
+  return label;
+}
+
 void Burst(engine::Transform& parent, glm::vec3 at) {
   engine::GameObject* star = engine::GameObject::Create("Burst", &parent);
   star->transform().SetPosition(at);

@@ -7,6 +7,10 @@
 #include "engine/render/palette.h"
 #include "engine/render/sprite.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace minigames::reaction_art {
 
 inline constexpr const char* kTapBadge = "art/minigames/reaction/tap_badge.svg";
@@ -35,6 +39,9 @@ engine::SpritePtr Sprite(const char* path, glm::vec2 size, const engine::Palette
 
 // The line across the top the level flow turns into its praise on a win.
 void AddInstructions(engine::Transform& root, const char* text);
+
+// A small label for how far the player has got ("3 left", "2 / 6").
+engine::TextLabel* AddCounter(engine::Transform& root, glm::vec2 at);
 
 // A star burst and a few sparkles that grow and fade where a face was hit.
 void Burst(engine::Transform& parent, glm::vec3 at);

@@ -24,8 +24,9 @@ constexpr float kZoneFaceSize = 2.4f;
 constexpr float kCardSize = 2.9f;
 constexpr float kFaceOnCard = 2.3f;
 constexpr float kArrowsY = -2.6f;
+constexpr float kCounterY = 3.3f;
 // The zone's calm colour (the glow is drawn white and tinted).
-const engine::Color kZoneCalm = engine::Color::Hex(0xd3efff);
+const engine::Color kZoneCalm = engine::Color::Hex(0xbfe6ff);
 
 faces::Person DrawPersonOf(faces::Person::Gender gender) {
   // The catalogue draws either gender; a few more draws find the one asked for.
@@ -105,6 +106,7 @@ engine::GameObject* BuildSwipeLevel(const nlohmann::json& record, engine::Transf
   for (int i = 0; i < data.rounds; ++i) swiper->pooler.push_back(AddPooledFace(pool->transform(), i, card));
   for (const SwiperLevelData& level : data.levels) swiper->levels.push_back(DrawLevel(level));
   swiper->rounds = data.rounds;
+  swiper->RoundLabel = reaction_art::AddCounter(root->transform(), {0, kCounterY});
   swiper->SwipeThreshold = data.SwipeThreshold;
   return root;
 }

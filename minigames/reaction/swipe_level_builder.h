@@ -10,7 +10,7 @@
 namespace minigames {
 
 inline constexpr const char* kSwipeBuilderName = "swipe";
-inline constexpr const char* kSwipeInstructions = "Swipe each face to its match!";
+inline constexpr const char* kSwipeInstructions = "Swipe to the same face!";
 inline constexpr float kSwipeZoneX = 3.55f;
 
 // Throws engine::ContentError for a bad record.

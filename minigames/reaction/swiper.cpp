@@ -1,11 +1,14 @@
 #include "minigames/reaction/swiper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
+#include "engine/text/text_label.h"
 #include "game/seam/level_result.h"
 #include "game/utilities/helper.h"
 #include "minigames/common/level_cycle.h"
@@ -62,6 +65,7 @@ void Swiper::SpawnNextFace() {
   ++round;
   face->Ready({0, 0, 0}, engine::Random::Range(0, 2));
   FaceToSwipe = face;
+  if (RoundLabel) RoundLabel->text = fmt::format("{} / {}", round, rounds);
 }
 
 void Swiper::Update() {

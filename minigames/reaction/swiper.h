@@ -15,6 +15,10 @@
 #include "engine/core/handle.h"
 #include "faces/model/person.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace minigames {
 
 class SwipeController;
@@ -45,6 +49,7 @@ class Swiper : public engine::Behaviour {
   bool End = false;
   bool lastOne = false;
   int current_level = 0;
+  engine::TextLabel* RoundLabel = nullptr;  // "2 / 6": the face in the middle of how many
 
   void Awake() override;
   void Start() override;

@@ -15,8 +15,9 @@
 namespace minigames {
 namespace {
 
-constexpr float kFaceSize = 2.3f;
-constexpr float kFaceOnBadge = 0.8f;  // the face inside its badge's ring
+constexpr float kFaceSize = 2.8f;
+constexpr float kFaceOnBadge = 0.86f;  // the face inside its badge's ring
+constexpr glm::vec2 kCounterAt{0, 5.1f};
 // Badge colours from the house's party colours.
 constexpr std::array<unsigned, 5> kBadgeColours = {0xff4f6d, 0x33b6ff, 0x5ccf2e, 0xffd93b, 0x8a63ff};
 
@@ -53,6 +54,7 @@ engine::GameObject* BuildTapLevel(const nlohmann::json& record, engine::Transfor
   tap->Rounds = data.Rounds;
   tap->Stay = data.Stay;
   tap->faceSize = kFaceSize;
+  tap->RoundsLabel = reaction_art::AddCounter(root->transform(), kCounterAt);
   engine::Transform* effects = &root->transform();
   tap->TapFx = [effects](glm::vec3 at) { reaction_art::Burst(*effects, at); };
   return root;

@@ -1,5 +1,7 @@
 #include "minigames/reaction/tap_tap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/random/random.h"
+#include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "game/managers/vibration_manager.h"
 #include "game/seam/level_result.h"
@@ -43,7 +46,12 @@ void TapTap::Start() {
 void TapTap::Begin() {
   if (started_) return;
   started_ = true;
+  ShowRounds();
   SpawnFace();
+}
+
+void TapTap::ShowRounds() {
+  if (RoundsLabel) RoundsLabel->text = fmt::format("{} left", std::max(Rounds, 0));
 }
 
 glm::vec3 TapTap::FreePlace() const {
@@ -107,6 +115,7 @@ void TapTap::Hit() {
   if (TapFx) TapFx(at);
   VibrationManager::Instance()->SmallVibration();
   --Rounds;
+  ShowRounds();
   if (Rounds <= 0) {
     Win();
     return;

@@ -13,6 +13,10 @@
 #include "engine/core/world.h"
 #include "faces/model/person.h"
 
+namespace engine {
+class TextLabel;
+}
+
 namespace minigames {
 
 // The tapped faces sit on their own layer, so a tap on anything else (a
@@ -27,6 +31,7 @@ class TapTap : public engine::Behaviour {
   float Stay = 0;
   float faceSize = 2.2f;  // keeps faces this far apart and inside the screen
   std::function<void(glm::vec3)> TapFx;
+  engine::TextLabel* RoundsLabel = nullptr;  // how many taps are still needed
 
   void Awake() override;
   void Start() override;
@@ -42,6 +47,7 @@ class TapTap : public engine::Behaviour {
   void Hit();
   void Win();
   glm::vec3 FreePlace() const;
+  void ShowRounds();
 
   engine::Handle<engine::GameObject> face_;
   glm::vec3 lastPlace_{0};
