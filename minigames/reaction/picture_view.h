@@ -1,13 +1,18 @@
 #pragma once
-// Shows one of a few catalogue faces, by picture number. Each face is built
-// the first time it is asked for and then only switched on and off, so a
-// game that flips between pictures every few frames makes nothing new.
+// Shows one of a few catalogue faces, by picture number. One stack of part
+// renderers serves every picture: showing another face only hands the
+// parts other sprites, so a game that flips between pictures every few
+// frames makes and switches nothing.
 // The games compare picture numbers, never sprites: a headless level with
 // no art still tells its pictures apart.
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "faces/model/person.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace minigames {
 
@@ -25,7 +30,9 @@ class PictureView : public engine::Behaviour {
   bool WantsTick() const override { return false; }
 
  private:
-  std::vector<engine::GameObject*> figures_;  // children, by picture number; null until first shown
+  void BuildParts();
+
+  std::vector<engine::SpriteRenderer*> parts_;  // one per slot of a person, made on the first show
   int shown_ = -1;
 };
 

@@ -23,10 +23,11 @@ class StopLevel : public MiniGameWorld {
     Press({0, -3.7f, 0});
     Release({0, -3.7f, 0});
   }
-  // Runs frames until the cycling face is (or is not) the target.
+  // Runs frames until the cycling face is (or is not) the target, and will
+  // still be on the next frame, when the tap lands.
   bool RunUntil(StopPlay& stop, bool match) {
     for (int i = 0; i < 600; ++i) {
-      if ((stop.left->shown() == stop.target()) == match) return true;
+      if ((stop.left->shown() == stop.target()) == match && stop.T > 2.f / 60) return true;
       Frame();
     }
     return false;
