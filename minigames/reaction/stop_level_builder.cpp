@@ -64,6 +64,8 @@ engine::GameObject* BuildStopLevel(const nlohmann::json& record, engine::Transfo
   stop->pause = reaction_art::Sprite(reaction_art::kButtonPause, button);
   stop->sprites.resize(pictures.size());
   std::iota(stop->sprites.begin(), stop->sprites.end(), 0);
+  engine::Transform* effects = &root->transform();
+  stop->MatchFx = [effects](glm::vec3 at) { reaction_art::Burst(*effects, at); };
   stop->repetitions = data.repetitions;
   stop->Speed = data.Speed;
   return root;

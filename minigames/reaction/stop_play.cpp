@@ -1,6 +1,9 @@
 #include "minigames/reaction/stop_play.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/random/random.h"
 #include "game/seam/level_result.h"
@@ -8,6 +11,14 @@
 #include "minigames/reaction/level_turn.h"
 
 namespace minigames {
+namespace {
+
+// Each new face swells a little and settles over the first fifth of its time,
+// so a change is seen even between two faces that look alike.
+constexpr float kPulse = 0.08f;
+constexpr float kPulseShare = 0.2f;
+
+}  // namespace
 
 void StopPlay::Awake() {
   if (sprites.empty() || !right || !left) return;
@@ -34,6 +45,7 @@ void StopPlay::Update() {
     } else {
       T -= engine::Time::Current().deltaTime();
     }
+    Pulse();
   }
   if (engine::Input::Current().GetMouseButtonDown() && !Win) Toggle();
 }
@@ -42,6 +54,12 @@ void StopPlay::Advance() {
   current_face = (current_face + 1) % static_cast<int>(sprites.size());
   left->Show(sprites[static_cast<std::size_t>(current_face)]);
   T = Speed;
+}
+
+void StopPlay::Pulse() {
+  const float fresh = Speed > 0 ? (T / Speed - (1 - kPulseShare)) / kPulseShare : 0;
+  const float scale = 1 + kPulse * std::clamp(fresh, 0.f, 1.f);
+  left->transform().SetLocalScale({scale, scale, 1});
 }
 
 void StopPlay::Toggle() {
@@ -55,6 +73,7 @@ void StopPlay::Toggle() {
   if (left->shown() == right->shown()) {
     SetSign(Sign::Match);
     Win = true;
+    if (MatchFx && equals) MatchFx(equals->transform().position());
     LevelResult::ReportWin();
   } else {
     SetSign(Sign::Miss);

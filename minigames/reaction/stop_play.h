@@ -3,7 +3,10 @@
 // the face on the right stays. A tap stops the cycle; stopped on the same
 // face it wins, on another it shows the "not equal" sign, and the next tap
 // lets it run again. Nothing loses: a miss costs only time.
+#include <functional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/render/sprite_renderer.h"
@@ -28,6 +31,7 @@ class StopPlay : public engine::Behaviour {
   int current_face = 0;
   float Speed = 0.5f;  // seconds per picture
   bool Win = false;
+  std::function<void(glm::vec3)> MatchFx;  // plays where the sign is, on the match
 
   void Awake() override;
   void Start() override;
@@ -42,6 +46,7 @@ class StopPlay : public engine::Behaviour {
   void Advance();
   void Toggle();
   void SetSign(Sign sign);
+  void Pulse();
 
   Sign sign_ = Sign::Normal;
   bool started_ = false;
