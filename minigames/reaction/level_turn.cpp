@@ -1,5 +1,6 @@
 #include "minigames/reaction/level_turn.h"
 
+#include "engine/physics/physics.h"
 #include "game/seam/level_result.h"
 #include "game/seam/start_minigame_event.h"
 
@@ -12,6 +13,11 @@ void CallOnTurn(engine::GameObject& level, std::function<void()> begin) {
 bool NoTurnToWaitFor() {
   const LevelResult* flow = LevelResult::Current();
   return !flow || !flow->CurrentLevel();
+}
+
+bool PressOnInterface(glm::vec2 screen) {
+  const auto& covers = engine::Physics::Current().interfaceCovers;
+  return covers && covers(screen);
 }
 
 }  // namespace minigames

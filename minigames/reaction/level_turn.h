@@ -8,6 +8,8 @@
 // run), in its Start.
 #include <functional>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/game_object.h"
 
 namespace minigames {
@@ -16,5 +18,9 @@ namespace minigames {
 void CallOnTurn(engine::GameObject& level, std::function<void()> begin);
 // From Start: true when no flow will raise it.
 bool NoTurnToWaitFor();
+
+// A press on the interface (a popup, a screen button) is the interface's:
+// the games read the pointer themselves, so each asks before it takes one.
+bool PressOnInterface(glm::vec2 screen);
 
 }  // namespace minigames

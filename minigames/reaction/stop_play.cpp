@@ -47,7 +47,8 @@ void StopPlay::Update() {
     }
     Pulse();
   }
-  if (engine::Input::Current().GetMouseButtonDown() && !Win) Toggle();
+  const engine::Input& input = engine::Input::Current();
+  if (input.GetMouseButtonDown() && !Win && !PressOnInterface(input.mousePosition())) Toggle();
 }
 
 void StopPlay::Advance() {

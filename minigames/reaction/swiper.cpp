@@ -73,9 +73,10 @@ void Swiper::Update() {
   const engine::Input& input = engine::Input::Current();
   if (input.GetMouseButtonDown()) {
     firstPoint = lastPoint = glm::vec2(Helper::GetWorldPositionOnPlane(input.mousePosition(), 0));
-    pressed_ = true;
+    pressed_ = !PressOnInterface(input.mousePosition());
   }
-  // A press from before this level's turn has no first point here: it never swipes.
+  // A press from before this level's turn, or one on the interface, has no
+  // first point here: it never swipes.
   if (input.GetMouseButton() && pressed_)
     lastPoint = glm::vec2(Helper::GetWorldPositionOnPlane(input.mousePosition(), 0));
   if (input.GetMouseButtonUp()) {

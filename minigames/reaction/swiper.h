@@ -68,7 +68,7 @@ class Swiper : public engine::Behaviour {
   engine::Routine FirstFace();
 
   bool started_ = false;
-  bool pressed_ = false;  // the press under way began in this level's turn
+  bool pressed_ = false;  // the press under way began in this level's turn, on the level
   int rightArrivals_ = 0;
 };
 

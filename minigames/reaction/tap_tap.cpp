@@ -99,7 +99,7 @@ void TapTap::Update() {
     }
   }
   const engine::Input& input = engine::Input::Current();
-  if (!input.GetMouseButtonDown() || !face_) return;
+  if (!input.GetMouseButtonDown() || !face_ || PressOnInterface(input.mousePosition())) return;
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(input.mousePosition()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics.h"
 #include "minigames/reaction/stop_level_builder.h"
 #include "minigames/reaction/stop_play.h"
 #include "tests/minigames/minigame_world.h"
@@ -83,6 +84,15 @@ TEST_F(StopLevel, AMatchWinsOnceAndLaterTapsAreIgnored) {
   Tap();
   EXPECT_TRUE(stop.stop);
   EXPECT_EQ(flow->wins, 1);
+}
+
+TEST_F(StopLevel, ATapOnTheInterfaceLeavesTheCycleRunning) {
+  StopPlay& stop = Build(4, 1);
+  engine::Physics::Current().interfaceCovers = [](glm::vec2) { return true; };
+  Frames(2);
+  Tap();
+  EXPECT_FALSE(stop.stop);
+  EXPECT_EQ(flow->wins, 0);
 }
 
 TEST_F(StopLevel, NeitherCyclesNorStopsWhileAnotherSubLevelIsCurrent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/physics.h"
 #include "engine/store/prefs.h"
 #include "minigames/reaction/swipe_controller.h"
 #include "minigames/reaction/swipe_face.h"
@@ -144,6 +145,19 @@ TEST_F(SwipeLevel, ZonesShowWhoGoesWhereAndColourTheVerdict) {
   EXPECT_EQ(zone->sr->color.g, minigames::kSwipeRightColour.g);
   Frames(40);  // out the far side: the zone calms down
   EXPECT_EQ(zone->sr->color.g, zone->firstColor.g);
+}
+
+TEST_F(SwipeLevel, AStrokeThatStartsOnTheInterfaceNeverSwipes) {
+  Swiper& swiper = Build(3);
+  bool overButton = true;
+  engine::Physics::Current().interfaceCovers = [&](glm::vec2) { return overButton; };
+  Press({0, 0, 0});
+  overButton = false;  // the finger slides off the button onto the level
+  MoveTo({3, 0, 0});
+  EXPECT_EQ(swiper.round, 1);
+  Release({3, 0, 0});
+  Drag(3.f);
+  EXPECT_EQ(swiper.round, 2) << "a stroke on the level itself swipes";
 }
 
 TEST_F(SwipeLevel, SwipesAreIgnoredWhileAnotherSubLevelIsCurrent) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "minigames/reaction/tap_level_builder.h"
 #include "minigames/reaction/tap_tap.h"
 #include "tests/minigames/minigame_world.h"
@@ -28,7 +29,7 @@ class TapLevel : public MiniGameWorld {
   engine::GameObject* level = nullptr;
 };
 
-enum class Touch { TheFace, ACoverOnAnotherLayer, EmptySky };
+enum class Touch { TheFace, ACoverOnAnotherLayer, EmptySky, ThroughAPopup };
 
 struct TapCase {
   const char* name;
@@ -54,6 +55,7 @@ TEST_P(TapTouches, OnlyAHitOnTheFaceItselfCounts) {
     cover->transform().SetPosition(at + glm::vec3(0, 0, -1));
     cover->AddComponent<engine::BoxCollider>()->size = {1, 1, 0.2f};
   }
+  if (c.touch == Touch::ThroughAPopup) engine::Physics::Current().interfaceCovers = [](glm::vec2) { return true; };
   Tap(c.touch == Touch::EmptySky ? at + glm::vec3(0, 9, 0) : at);
   EXPECT_EQ(flow->wins, c.wins);
   EXPECT_EQ(tap.Rounds, c.roundsLeft);
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TapCase{"OneRoundWinsOnTheFirstHitWithNoNewFace", 1, Touch::TheFace, 1, 0, false, false},
                       TapCase{"AHitCountsDownAndTheNextFacePops", 3, Touch::TheFace, 0, 2, false, true},
                       TapCase{"ACoverOnAnotherLayerTakesTheTap", 3, Touch::ACoverOnAnotherLayer, 0, 3, true, true},
-                      TapCase{"AMissDoesNothing", 3, Touch::EmptySky, 0, 3, true, true}),
+                      TapCase{"AMissDoesNothing", 3, Touch::EmptySky, 0, 3, true, true},
+                      TapCase{"APopupOverTheFaceTakesTheTap", 1, Touch::ThroughAPopup, 0, 1, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TapLevel, EveryHitCountsAndTheLastWinsOnce) {
