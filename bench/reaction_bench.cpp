@@ -112,8 +112,10 @@ struct TappedBeside {
     engine::Input& input = bench.world->input();
     input.BeginFrame();
     const glm::vec2 at = bench.Screen(Beside());
-    if (frame % 2 == 0) input.PointerPress(at);
-    else input.PointerRelease(at);
+    if (frame % 2 == 0)
+      input.PointerPress(at);
+    else
+      input.PointerRelease(at);
     ++frame;
     bench.Frame();
   }

@@ -2,20 +2,20 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/transform.h"
+#include "minigames/reaction/stop_play.h"
 #include "minigames/reaction/swipe_controller.h"
 #include "minigames/reaction/swipe_face.h"
 #include "minigames/reaction/swiper.h"
-#include "minigames/reaction/stop_play.h"
 #include "minigames/reaction/tap_tap.h"
 
 namespace minigames {
 namespace {
 
 constexpr int kMostFrames = 60 * 120;
-constexpr double kBetweenTaps = 0.15;    // a quick player's pause between faces
+constexpr double kBetweenTaps = 0.15;  // a quick player's pause between faces
 constexpr double kBetweenSwipes = 0.3;
-constexpr float kPoppedIn = 0.95f;       // the face has grown this far: it can be hit
-constexpr float kSwipeBeyond = 1.0f;     // world units past the threshold
+constexpr float kPoppedIn = 0.95f;    // the face has grown this far: it can be hit
+constexpr float kSwipeBeyond = 1.0f;  // world units past the threshold
 constexpr int kSwipeFrames = 6;
 
 glm::vec2 Screen(glm::vec3 world) {
@@ -49,8 +49,7 @@ engine::Routine SwipeSolver::Play(engine::Handle<engine::GameObject> level, BotF
     const Swiper* swiper = level->GetComponent<Swiper>();
     if (!swiper || swiper->End) co_return;
     const SwipeFace* face = swiper->FaceToSwipe;
-    if (!face || face->flying() || !face->gameObject().activeInHierarchy() || !swiper->left ||
-        !swiper->left->winFace) {
+    if (!face || face->flying() || !face->gameObject().activeInHierarchy() || !swiper->left || !swiper->left->winFace) {
       co_await engine::NextFrame();
       continue;
     }

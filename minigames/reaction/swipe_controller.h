@@ -12,7 +12,7 @@ class Swiper;
 
 class SwipeController : public engine::Behaviour {
  public:
-  PictureView* winFace = nullptr;     // the face that belongs on this side
+  PictureView* winFace = nullptr;        // the face that belongs on this side
   engine::SpriteRenderer* sr = nullptr;  // the zone's background, coloured by the judgement
   Swiper* swiper = nullptr;              // the game this zone belongs to (a row may hold two)
   engine::Color firstColor = engine::Color::White();

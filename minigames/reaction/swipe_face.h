@@ -14,8 +14,8 @@ inline constexpr const char* kSwiperFaceTag = "SwiperFace";
 
 class SwipeFace : public engine::Behaviour {
  public:
-  int picture = 0;        // 0: the level's left face, 1: its right face
-  float flightX = 8.0f;   // how far out (level units) the flight ends
+  int picture = 0;       // 0: the level's left face, 1: its right face
+  float flightX = 8.0f;  // how far out (level units) the flight ends
   float flightSeconds = 0.5f;
 
   // Takes its place in the middle, ready to be swiped.

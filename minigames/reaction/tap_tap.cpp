@@ -60,8 +60,7 @@ glm::vec3 TapTap::FreePlace() const {
   const float height = static_cast<float>(screen.height);
   const float width = static_cast<float>(screen.width);
   const glm::vec3 low = Helper::GetWorldPositionOnPlane({kSideMargin * scale, kBottomMargin * scale}, 0);
-  const glm::vec3 high =
-      Helper::GetWorldPositionOnPlane({width - kSideMargin * scale, height - kTopMargin * scale}, 0);
+  const glm::vec3 high = Helper::GetWorldPositionOnPlane({width - kSideMargin * scale, height - kTopMargin * scale}, 0);
   const float half = faceSize / 2;
   glm::vec3 place{0};
   for (int draw = 0; draw < kPlaceDraws; ++draw) {

@@ -45,13 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"TapWithNoRounds", ReadTap, {{"Rounds", 0}, {"Stay", 0}, {"pictures", 3}}, "Rounds"},
         BadRecord{"TapWithNoPictures", ReadTap, {{"Rounds", 3}, {"Stay", 0}}, "pictures"},
         BadRecord{"TapStayingBackwards", ReadTap, {{"Rounds", 3}, {"Stay", -1}, {"pictures", 3}}, "Stay"},
-        BadRecord{"SwipeWithNoLevels", ReadSwipe, {{"rounds", 5}, {"SwipeThreshold", 1}, {"levels", nlohmann::json::array()}}, "levels"},
-        BadRecord{"SwipeWithAnUnknownGender", ReadSwipe,
+        BadRecord{"SwipeWithNoLevels",
+                  ReadSwipe,
+                  {{"rounds", 5}, {"SwipeThreshold", 1}, {"levels", nlohmann::json::array()}},
+                  "levels"},
+        BadRecord{"SwipeWithAnUnknownGender",
+                  ReadSwipe,
                   {{"rounds", 5}, {"SwipeThreshold", 1}, {"levels", {kPair, {{"left", "Robot"}, {"right", "Male"}}}}},
                   "levels[1].left"},
-        BadRecord{"SwipeThatATapWouldFire", ReadSwipe, {{"rounds", 5}, {"SwipeThreshold", 0}, {"levels", {kPair}}}, "SwipeThreshold"},
-        BadRecord{"SwipeWithMoreFacesThanThePoolHolds", ReadSwipe,
-                  {{"rounds", 40}, {"SwipeThreshold", 1}, {"levels", {kPair}}}, "rounds"},
+        BadRecord{"SwipeThatATapWouldFire",
+                  ReadSwipe,
+                  {{"rounds", 5}, {"SwipeThreshold", 0}, {"levels", {kPair}}},
+                  "SwipeThreshold"},
+        BadRecord{"SwipeWithMoreFacesThanThePoolHolds",
+                  ReadSwipe,
+                  {{"rounds", 40}, {"SwipeThreshold", 1}, {"levels", {kPair}}},
+                  "rounds"},
         BadRecord{"StopWithOnePicture", ReadStop, {{"pictures", 1}, {"repetitions", 4}, {"Speed", 0.5}}, "pictures"},
         BadRecord{"StopTooFastToStop", ReadStop, {{"pictures", 4}, {"repetitions", 4}, {"Speed", 0.0}}, "Speed"}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -86,16 +95,17 @@ TEST_P(ShippedLevels, TheBotPlaysThemThroughTheFinger) {
   EXPECT_EQ(flow->losses, c.losses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reaction, ShippedLevels,
-    ::testing::Values(Shipped{"tap_01", false, 1, 0}, Shipped{"tap_02", false, 1, 0}, Shipped{"tap_03", false, 1, 0},
-                      Shipped{"tap_04", false, 1, 0}, Shipped{"tap_04", true, 1, 0},  // tapping cannot lose
-                      Shipped{"swipe_01", false, 1, 0}, Shipped{"swipe_02", false, 1, 0},
-                      Shipped{"swipe_03", false, 1, 0}, Shipped{"swipe_04", false, 1, 0},
-                      Shipped{"swipe_04", true, 0, 1}, Shipped{"stop_01", false, 1, 0}, Shipped{"stop_02", false, 1, 0},
-                      Shipped{"stop_03", false, 1, 0}, Shipped{"stop_04", false, 1, 0},
-                      Shipped{"stop_04", true, 1, 0}),  // stopping cannot lose
-    [](const auto& p) { return std::string(p.param.id) + (p.param.lose ? "_ToLose" : ""); });
+INSTANTIATE_TEST_SUITE_P(Reaction, ShippedLevels,
+                         ::testing::Values(Shipped{"tap_01", false, 1, 0}, Shipped{"tap_02", false, 1, 0},
+                                           Shipped{"tap_03", false, 1, 0}, Shipped{"tap_04", false, 1, 0},
+                                           Shipped{"tap_04", true, 1, 0},  // tapping cannot lose
+                                           Shipped{"swipe_01", false, 1, 0}, Shipped{"swipe_02", false, 1, 0},
+                                           Shipped{"swipe_03", false, 1, 0}, Shipped{"swipe_04", false, 1, 0},
+                                           Shipped{"swipe_04", true, 0, 1}, Shipped{"stop_01", false, 1, 0},
+                                           Shipped{"stop_02", false, 1, 0}, Shipped{"stop_03", false, 1, 0},
+                                           Shipped{"stop_04", false, 1, 0},
+                                           Shipped{"stop_04", true, 1, 0}),  // stopping cannot lose
+                         [](const auto& p) { return std::string(p.param.id) + (p.param.lose ? "_ToLose" : ""); });
 
 }  // namespace
 }  // namespace minigames_test

@@ -23,8 +23,8 @@ struct ReactionRow : GameFixture, ::testing::WithParamInterface<int> {
     LevelCatalogue catalogue;
     MultiLevel row;
     for (const char* id : kRow) {
-      catalogue.templates[id] =
-          engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" / (std::string(id) + ".json"));
+      catalogue.templates[id] = engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
+                                                     (std::string(id) + ".json"));
       row.ids.push_back(id);
     }
     for (const char* id : kRow) row.levels.push_back(catalogue.TemplateFor(id));
@@ -127,9 +127,15 @@ TEST_F(ReactionRow, TheBotWinsTheRowOneSubLevelAfterAnother) {
   // The bot's moves reach the game at the start of the next frame, as in the app.
   struct Finger : BotFinger {
     std::vector<std::function<void(engine::Input&)>> queued;
-    void Press(glm::vec2 at) override { queued.push_back([at](engine::Input& i) { i.PointerPress(at); }); }
-    void Move(glm::vec2 at) override { queued.push_back([at](engine::Input& i) { i.PointerMove(at); }); }
-    void Release(glm::vec2 at) override { queued.push_back([at](engine::Input& i) { i.PointerRelease(at); }); }
+    void Press(glm::vec2 at) override {
+      queued.push_back([at](engine::Input& i) { i.PointerPress(at); });
+    }
+    void Move(glm::vec2 at) override {
+      queued.push_back([at](engine::Input& i) { i.PointerMove(at); });
+    }
+    void Release(glm::vec2 at) override {
+      queued.push_back([at](engine::Input& i) { i.PointerRelease(at); });
+    }
   } finger;
   for (int sub = 0; sub < 3; ++sub) {
     SCOPED_TRACE(sub);

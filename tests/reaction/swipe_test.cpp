@@ -22,10 +22,11 @@ constexpr float kPixel = 20.0f / 1920.0f;
 class SwipeLevel : public MiniGameWorld {
  protected:
   Swiper& Build(int rounds) {
-    const nlohmann::json record = {{"builder", "swipe"},
-                                   {"rounds", rounds},
-                                   {"SwipeThreshold", kThreshold},
-                                   {"levels", {{{"left", "Male"}, {"right", "Female"}}, {{"left", "Female"}, {"right", "Female"}}}}};
+    const nlohmann::json record = {
+        {"builder", "swipe"},
+        {"rounds", rounds},
+        {"SwipeThreshold", kThreshold},
+        {"levels", {{{"left", "Male"}, {"right", "Female"}}, {{"left", "Female"}, {"right", "Female"}}}}};
     level = world.Instantiate([&](engine::Transform* parent) { return minigames::BuildSwipeLevel(record, parent); });
     Frames(40);  // the first face comes half a second in
     return *level->GetComponent<Swiper>();
@@ -64,14 +65,13 @@ TEST_P(SwipeDrags, ASwipeFiresOncePastTheThreshold) {
   EXPECT_EQ(first->direction(), c.direction);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Swipe, SwipeDrags,
-    ::testing::Values(DragCase{"ExactlyTheThresholdDoesNothing", kThreshold, 1, 0, 0},
-                      DragCase{"ExactlyTheThresholdLeftDoesNothing", -kThreshold, 1, 0, 0},
-                      DragCase{"OnePixelMoreFiresRight", kThreshold + kPixel, 1, 1, 1},
-                      DragCase{"LeftwardsFiresLeft", -2.f, 2, 1, -1},
-                      DragCase{"OnAndOnAcrossTheScreenStillOnce", 4.5f, 12, 1, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Swipe, SwipeDrags,
+                         ::testing::Values(DragCase{"ExactlyTheThresholdDoesNothing", kThreshold, 1, 0, 0},
+                                           DragCase{"ExactlyTheThresholdLeftDoesNothing", -kThreshold, 1, 0, 0},
+                                           DragCase{"OnePixelMoreFiresRight", kThreshold + kPixel, 1, 1, 1},
+                                           DragCase{"LeftwardsFiresLeft", -2.f, 2, 1, -1},
+                                           DragCase{"OnAndOnAcrossTheScreenStillOnce", 4.5f, 12, 1, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SwipeLevel, ANewPressMakesANewSwipeAndLeavesTheFlyingFaceAlone) {
   Swiper& swiper = Build(3);
@@ -127,8 +127,7 @@ TEST_P(SwipeRuns, AWrongSideLosesAndAllRightWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipe, SwipeRuns,
-    ::testing::Values(RunCase{"AllRightWins", {true, true, true}, 1, 0},
-                      RunCase{"OneRightWins", {true}, 1, 0},
+    ::testing::Values(RunCase{"AllRightWins", {true, true, true}, 1, 0}, RunCase{"OneRightWins", {true}, 1, 0},
                       RunCase{"TheFirstWrongLoses", {false, true, true}, 0, 1},
                       // The second face is still on its way when the first lands right.
                       RunCase{"TheLastWrongLosesThoughTheOneBeforeLandsRight", {true, false}, 0, 1}),
