@@ -57,7 +57,7 @@ void StopPlay::Advance() {
   T = Speed;
 }
 
-void StopPlay::Pulse() {
+void StopPlay::Pulse() const {
   const float fresh = Speed > 0 ? (T / Speed - (1 - kPulseShare)) / kPulseShare : 0;
   const float scale = 1 + kPulse * std::clamp(fresh, 0.f, 1.f);
   left->transform().SetLocalScale({scale, scale, 1});

@@ -46,7 +46,7 @@ class StopPlay : public engine::Behaviour {
   void Advance();
   void Toggle();
   void SetSign(Sign sign);
-  void Pulse();
+  void Pulse() const;
 
   Sign sign_ = Sign::Normal;
   bool started_ = false;

@@ -50,7 +50,7 @@ void TapTap::Begin() {
   SpawnFace();
 }
 
-void TapTap::ShowRounds() {
+void TapTap::ShowRounds() const {
   if (RoundsLabel) RoundsLabel->text = fmt::format("{} left", std::max(Rounds, 0));
 }
 

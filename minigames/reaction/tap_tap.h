@@ -47,7 +47,7 @@ class TapTap : public engine::Behaviour {
   void Hit();
   void Win();
   glm::vec3 FreePlace() const;
-  void ShowRounds();
+  void ShowRounds() const;
 
   engine::Handle<engine::GameObject> face_;
   glm::vec3 lastPlace_{0};
