@@ -133,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"TheLastWrongLosesThoughTheOneBeforeLandsRight", {true, false}, 0, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A store from another build of the lists may hold a place past this one's end.
+TEST_F(SwipeLevel, AStoredLevelPastTheListPlaysTheLastAndWrapsOnAWin) {
+  engine::Prefs::SetInt(minigames::kSwiperLevelKey, 9);
+  Swiper& swiper = Build(1);
+  EXPECT_EQ(swiper.current_level, 1);
+  Swipe(BelongsLeft(swiper));
+  Frames(60);
+  EXPECT_EQ(flow->wins, 1);
+  EXPECT_EQ(engine::Prefs::GetInt(minigames::kSwiperLevelKey), 0);
+}
+
 TEST_F(SwipeLevel, ZonesShowWhoGoesWhereAndColourTheVerdict) {
   Swiper& swiper = Build(2);
   EXPECT_EQ(swiper.left->winFace->shown(), 0);
