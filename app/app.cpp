@@ -32,6 +32,7 @@
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
 #include "minigames/sorting/sorting_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
@@ -111,6 +112,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   minigames::PreloadPhysicsLevels();
   minigames::PreloadMemoryLevels();
   minigames::PreloadSortingLevels();
+  minigames::PreloadReactionLevels();
   painting::PreloadPaintingLevels();
   minigames::PreloadDifferencesLevels();
   s.world.LoadSceneNow(Scenes::kStartup);

@@ -13,6 +13,7 @@
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
 #include "minigames/sorting/sorting_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -38,6 +39,7 @@ void RegisterLevelTypes() {
   minigames::RegisterSortingLevels();
   painting::RegisterPaintingLevels();
   minigames::RegisterDifferencesLevels();
+  minigames::RegisterReactionLevels();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "minigames/painting/painting_registration.h"
 #include "minigames/paths/paths_registration.h"
 #include "minigames/physics/physics_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/platform_frame_system.h"
 
 namespace bench {
@@ -29,6 +30,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   minigames::RegisterPathLevels();
   minigames::RegisterPhysicsLevels();
   minigames::RegisterMemoryLevels();
+  minigames::RegisterReactionLevels();
   painting::RegisterPaintingLevels();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
@@ -44,6 +46,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   minigames::PreloadPathLevels();
   minigames::PreloadPhysicsLevels();
   minigames::PreloadMemoryLevels();
+  minigames::PreloadReactionLevels();
   painting::PreloadPaintingLevels();
   RegisterGameScenes(*world);
   BuildRunServices();

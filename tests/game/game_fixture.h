@@ -24,6 +24,7 @@
 #include "minigames/memory/memory_registration.h"
 #include "minigames/sorting/sorting_registration.h"
 #include "minigames/differences/differences_registration.h"
+#include "minigames/reaction/reaction_registration.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
 
@@ -47,6 +48,7 @@ struct GameFixture : ::testing::Test {
     minigames::RegisterMemoryLevels();
     minigames::RegisterSortingLevels();
     minigames::RegisterDifferencesLevels();
+    minigames::RegisterReactionLevels();
     LevelCatalogue::Install(Catalogue(rows));
     world = std::make_unique<engine::World>();
     world->screen().Resize(1080, 1920);
