@@ -2,6 +2,7 @@
 
 #include <box2d/b2_contact.h>
 
+#include <deque>
 #include <functional>
 
 #include "engine/core/game_object.h"
@@ -34,7 +35,8 @@ ContactParty MakeParty(Collider2D& collider) {
 }
 
 // Box2D's normal points from fixture A to fixture B; swapped when the pair's side a is fixture B.
-// Appends the contact's points to `into`, and sets its velocities.
+// Adds the contact's points to `into` and takes its velocities: a pair touching
+// through several fixtures gathers them all, into room kept from step to step.
 void AppendSnapshot(b2Contact& contact, bool swapped, ContactSnapshot& into) {
   const int count = contact.GetManifold()->pointCount;
   if (count > 0) {
@@ -54,14 +56,48 @@ ContactSnapshot Snapshot(b2Contact& contact, bool swapped) {
   return snapshot;
 }
 
-// Fills the scratch collision in place, so its contact list keeps its room.
-void FillCollision(Collision2D& collision, const ContactParty& self, const ContactParty& other,
-                   const ContactSnapshot& snapshot, bool selfIsA) {
+// The hooks go to the collider's object and, when the body sits on another object, to that one too.
+template <typename F>
+void SendTo(const ContactParty& party, const char* hook, F&& f) {
+  GameObject* const own = party.object.get();
+  GameObject* const bodyObject = party.bodyObject.get() != own ? party.bodyObject.get() : nullptr;
+  for (GameObject* object : {own, bodyObject}) {
+    if (!object || object->IsDestroyed()) continue;
+    auto components = object->components();  // a hook may add or remove components
+    for (auto& c : components)
+      if (c->isActiveAndEnabled()) Guarded(object->name(), hook, [&] { f(*c); });
+  }
+}
+
+// The collision a hook is told of is filled in place, so its contact list
+// keeps its room from step to step; one per level of nesting (a hook that
+// steps or queries the physics again), handed back once the hooks have run.
+class CollisionBuffers {
+ public:
+  Collision2D& Take() {
+    if (depth_ == buffers_.size()) buffers_.emplace_back();
+    return buffers_[depth_++];
+  }
+  void Give() { --depth_; }
+
+ private:
+  std::deque<Collision2D> buffers_;  // a deeper one never moves those in use
+  std::size_t depth_ = 0;
+};
+
+CollisionBuffers& Collisions() {
+  static CollisionBuffers buffers;
+  return buffers;
+}
+
+Collision2D& CollisionFor(const ContactParty& self, const ContactParty& other, const ContactSnapshot& snapshot,
+                          bool selfIsA) {
+  Collision2D& collision = Collisions().Take();
+  collision.contacts.clear();
   collision.collider = other.collider.get();
   collision.otherCollider = self.collider.get();
   collision.rigidbody = other.rigidbody.get();
   collision.otherRigidbody = self.rigidbody.get();
-  collision.contacts.clear();
   for (ContactPoint2D point : snapshot.points) {
     if (selfIsA) point.normal = -point.normal;  // from the other side toward this one
     collision.contacts.push_back(point);
@@ -69,42 +105,30 @@ void FillCollision(Collision2D& collision, const ContactParty& self, const Conta
   const glm::vec2 selfVelocity = selfIsA ? snapshot.velocityA : snapshot.velocityB;
   const glm::vec2 otherVelocity = selfIsA ? snapshot.velocityB : snapshot.velocityA;
   collision.relativeVelocity = otherVelocity - selfVelocity;
+  return collision;
 }
 
-}  // namespace
-
-// The hooks go to the collider's object and, when the body sits on another object, to that one too.
-template <typename F>
-void ContactTracker::SendTo(const ContactParty& party, const char* hook, Scratch& scratch, F&& send) {
-  GameObject* const own = party.object.get();
-  GameObject* const bodyObject = party.bodyObject.get() != own ? party.bodyObject.get() : nullptr;
-  for (GameObject* object : {own, bodyObject}) {
-    if (!object || object->IsDestroyed()) continue;
-    // A hook may add or remove components: walk a copy.
-    scratch.components.assign(object->components().begin(), object->components().end());
-    for (auto& c : scratch.components)
-      if (c->isActiveAndEnabled()) Guarded(object->name(), hook, [&] { send(*c); });
-    scratch.components.clear();
-  }
-}
-
-void ContactTracker::SendTrigger(ContactPhase phase, const ContactParty& self, Collider2D& other, Scratch& scratch) {
+void SendTrigger(ContactPhase phase, const ContactParty& self, Collider2D& other) {
   using Hook = void (Behaviour::*)(Collider2D&);
   static constexpr Hook kHooks[] = {&Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D,
                                     &Behaviour::OnTriggerExit2D};
   static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
   const auto i = static_cast<std::size_t>(phase);
-  SendTo(self, kNames[i], scratch, [&](Behaviour& b) { (b.*kHooks[i])(other); });
+  SendTo(self, kNames[i], [&](Behaviour& b) { (b.*kHooks[i])(other); });
 }
 
-void ContactTracker::SendCollision(ContactPhase phase, const ContactParty& self, Scratch& scratch) {
+// Takes the collision CollisionFor filled and gives it back afterwards.
+void SendCollision(ContactPhase phase, const ContactParty& self, Collision2D& collision) {
   using Hook = void (Behaviour::*)(Collision2D&);
   static constexpr Hook kHooks[] = {&Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D,
                                     &Behaviour::OnCollisionExit2D};
   static constexpr const char* kNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
   const auto i = static_cast<std::size_t>(phase);
-  SendTo(self, kNames[i], scratch, [&](Behaviour& b) { (b.*kHooks[i])(scratch.collision); });
+  SendTo(self, kNames[i], [&](Behaviour& b) { (b.*kHooks[i])(collision); });
+  Collisions().Give();
 }
+
+}  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
   Collider2D* x = ColliderOf(contact->GetFixtureA());
@@ -147,19 +171,14 @@ void ContactTracker::RefreshTouching(b2World& world) {
 
 void ContactTracker::Dispatch() {
   Flush();
-  staying_.clear();
+  std::vector<Key> staying;
   for (const auto& [key, pair] : pairs_)
-    if (pair.enteredStep != step_) staying_.push_back(key);
-  for (const Key& key : staying_) {
+    if (pair.enteredStep != step_) staying.push_back(key);
+  for (const Key& key : staying) {
     const auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;  // ended by an earlier hook
-    // Copies, into room kept from the last step: a hook may end this very
-    // pair, and the parties keep its objects alive until both sides heard.
-    const ContactParty a = it->second.a, b = it->second.b;
-    stay_.points.assign(it->second.now.points.begin(), it->second.now.points.end());
-    stay_.velocityA = it->second.now.velocityA;
-    stay_.velocityB = it->second.now.velocityB;
-    Deliver(Phase::Stay, it->second.trigger, a, b, stay_);
+    const Pair& pair = it->second;
+    Deliver({Phase::Stay, pair.trigger, pair.a, pair.b, pair.now});
     Flush();
   }
 }
@@ -173,25 +192,16 @@ void ContactTracker::Flush() {
   }
 }
 
-void ContactTracker::Deliver(const Event& event) { Deliver(event.phase, event.trigger, event.a, event.b, event.snapshot); }
-
-void ContactTracker::Deliver(Phase phase, bool trigger, const ContactParty& a, const ContactParty& b,
-                             const ContactSnapshot& snapshot) {
-  if (!a.collider || !b.collider) return;
-  if (static_cast<std::size_t>(depth_) == scratch_.size()) scratch_.emplace_back();
-  Scratch& scratch = scratch_[static_cast<std::size_t>(depth_)];
-  ++depth_;
+void ContactTracker::Deliver(const Event& event) {
+  if (!event.a.collider || !event.b.collider) return;
   for (const bool selfIsA : {true, false}) {
-    const ContactParty& self = selfIsA ? a : b;
-    const ContactParty& other = selfIsA ? b : a;
-    if (trigger) {
-      SendTrigger(phase, self, *other.collider, scratch);
-    } else {
-      FillCollision(scratch.collision, self, other, snapshot, selfIsA);
-      SendCollision(phase, self, scratch);
-    }
+    const ContactParty& self = selfIsA ? event.a : event.b;
+    const ContactParty& other = selfIsA ? event.b : event.a;
+    if (event.trigger)
+      SendTrigger(event.phase, self, *other.collider);
+    else
+      SendCollision(event.phase, self, CollisionFor(self, other, event.snapshot, selfIsA));
   }
-  --depth_;
 }
 
 void ContactTracker::Clear() {

@@ -5,17 +5,12 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/physics2d/collision2d.h"
-
-namespace engine {
-class Behaviour;
-}
 
 namespace engine::physics2d_detail {
 
@@ -66,29 +61,11 @@ class ContactTracker final : public b2ContactListener {
     ContactSnapshot snapshot;
   };
 
-  // What one delivery works in, kept from step to step so that the stays of
-  // pairs at rest allocate nothing. A hook may start another delivery, so
-  // each depth has its own.
-  struct Scratch {
-    std::vector<std::shared_ptr<Behaviour>> components;
-    Collision2D collision;
-  };
-
   void Flush();
   void Deliver(const Event& event);
-  void Deliver(Phase phase, bool trigger, const ContactParty& a, const ContactParty& b,
-               const ContactSnapshot& snapshot);
-  template <typename F>
-  void SendTo(const ContactParty& party, const char* hook, Scratch& scratch, F&& send);
-  void SendTrigger(ContactPhase phase, const ContactParty& self, Collider2D& other, Scratch& scratch);
-  void SendCollision(ContactPhase phase, const ContactParty& self, Scratch& scratch);
 
   std::map<Key, Pair> pairs_;
   std::vector<Event> queue_;
-  std::vector<Key> staying_;
-  ContactSnapshot stay_;
-  std::deque<Scratch> scratch_;  // a deque: a deeper one never moves the ones in use
-  int depth_ = 0;
   long long step_ = 0;
 };
 
