@@ -161,6 +161,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
   Gamemanager* gm = Gamemanager::Instance.get();
   if (!gm || gm->End || !gm->currentLevel || gm->IsDestroyed()) return;
   if (ScreenInTheWay()) {
+    SetSolverAside();
     // A dialog that never goes away is as stuck as a level that never ends.
     if (world().time().time() - playingSince_ > stuckAfterSeconds * 2) {
       engine::Log::Error("autoplay: stuck behind a dialog");
@@ -201,6 +202,21 @@ void AutoplayBot::PlayCurrentSubLevel() {
   playing_ = gm->currentLevel->handle();
   playingSince_ = world().time().time();
   StartSolver(*gm);
+}
+
+// A dialog that opens mid-level (the bonus offer, say) needs the finger the
+// solver may be holding down: a press on the dialog while it is held is no
+// press at all, and the dialog's release would lift the solver's hold behind
+// its back. So the solver stops, its finger comes up first, and the sub-level
+// is played again from where it stands once the dialog has gone.
+void AutoplayBot::SetSolverAside() {
+  if (!world().routines().IsRunning(solverRoutine_)) return;
+  StopRoutine(solverRoutine_);
+  solverRoutine_ = 0;
+  queue_.clear();
+  const engine::Input& input = world().input();
+  if (input.GetMouseButton()) Release(input.mousePosition());
+  playing_ = {};
 }
 
 void AutoplayBot::StartSolver(Gamemanager& gm) {

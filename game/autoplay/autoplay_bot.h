@@ -72,6 +72,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   enum class IslandStep { Select, Hold, Leave };
   void PlayCurrentSubLevel();
   void StartSolver(Gamemanager& gm);
+  void SetSolverAside();
   bool ScreenInTheWay() const;
   bool WantsIslandVisit() const;
   bool VisitIslands();

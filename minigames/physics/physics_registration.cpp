@@ -5,6 +5,8 @@
 #include "game/art/game_art.h"
 #include "game/seam/level_types.h"
 #include "minigames/common/face_figure.h"
+#include "minigames/physics/pin_level_builder.h"
+#include "minigames/physics/pin_solver.h"
 #include "minigames/physics/pop_level_builder.h"
 #include "minigames/physics/pop_solver.h"
 
@@ -13,6 +15,8 @@ namespace minigames {
 void RegisterPhysicsLevels() {
   LevelBuilders::Register(kPopBuilderName, BuildPopLevel);
   LevelSolvers::Register(std::make_unique<PopSolver>());
+  LevelBuilders::Register(kPinBuilderName, BuildPinLevel);
+  LevelSolvers::Register(std::make_unique<PinSolver>());
 }
 
 void PreloadPhysicsLevels() {

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_contact.h>
 
+#include <deque>
 #include <functional>
 
 #include "engine/core/game_object.h"
@@ -34,18 +35,24 @@ ContactParty MakeParty(Collider2D& collider) {
 }
 
 // Box2D's normal points from fixture A to fixture B; swapped when the pair's side a is fixture B.
-ContactSnapshot Snapshot(b2Contact& contact, bool swapped) {
-  ContactSnapshot snapshot;
+// Adds the contact's points to `into` and takes its velocities: a pair touching
+// through several fixtures gathers them all, into room kept from step to step.
+void AppendSnapshot(b2Contact& contact, bool swapped, ContactSnapshot& into) {
   const int count = contact.GetManifold()->pointCount;
   if (count > 0) {
     b2WorldManifold world;
     contact.GetWorldManifold(&world);
     const glm::vec2 normal = swapped ? -ToGlm(world.normal) : ToGlm(world.normal);
-    for (int i = 0; i < count; ++i) snapshot.points.push_back({ToGlm(world.points[i]), normal, world.separations[i]});
+    for (int i = 0; i < count; ++i) into.points.push_back({ToGlm(world.points[i]), normal, world.separations[i]});
   }
-  snapshot.velocityA = ToGlm(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
-  snapshot.velocityB = ToGlm(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
-  if (swapped) std::swap(snapshot.velocityA, snapshot.velocityB);
+  into.velocityA = ToGlm(contact.GetFixtureA()->GetBody()->GetLinearVelocity());
+  into.velocityB = ToGlm(contact.GetFixtureB()->GetBody()->GetLinearVelocity());
+  if (swapped) std::swap(into.velocityA, into.velocityB);
+}
+
+ContactSnapshot Snapshot(b2Contact& contact, bool swapped) {
+  ContactSnapshot snapshot;
+  AppendSnapshot(contact, swapped, snapshot);
   return snapshot;
 }
 
@@ -89,9 +96,31 @@ void SendTo(const ContactParty& party, const char* hook, F&& f) {
   }
 }
 
-Collision2D CollisionFor(const ContactParty& self, const ContactParty& other, const ContactSnapshot& snapshot,
-                         bool selfIsA) {
-  Collision2D collision;
+// The collision a hook is told of is filled in place, so its contact list
+// keeps its room from step to step; one per level of nesting (a hook that
+// steps or queries the physics again), handed back once the hooks have run.
+class CollisionBuffers {
+ public:
+  Collision2D& Take() {
+    if (depth_ == buffers_.size()) buffers_.emplace_back();
+    return buffers_[depth_++];
+  }
+  void Give() { --depth_; }
+
+ private:
+  std::deque<Collision2D> buffers_;  // a deeper one never moves those in use
+  std::size_t depth_ = 0;
+};
+
+CollisionBuffers& Collisions() {
+  static CollisionBuffers buffers;
+  return buffers;
+}
+
+Collision2D& CollisionFor(const ContactParty& self, const ContactParty& other, const ContactSnapshot& snapshot,
+                          bool selfIsA) {
+  Collision2D& collision = Collisions().Take();
+  collision.contacts.clear();
   collision.collider = other.collider.get();
   collision.otherCollider = self.collider.get();
   collision.rigidbody = other.rigidbody.get();
@@ -115,13 +144,15 @@ void SendTrigger(ContactPhase phase, const ContactParty& self, Collider2D& other
   SendTo(self, kNames[i], [&](Behaviour& b) { (b.*kHooks[i])(other); });
 }
 
-void SendCollision(ContactPhase phase, const ContactParty& self, Collision2D collision) {
+// Takes the collision CollisionFor filled and gives it back afterwards.
+void SendCollision(ContactPhase phase, const ContactParty& self, Collision2D& collision) {
   using Hook = void (Behaviour::*)(Collision2D&);
   static constexpr Hook kHooks[] = {&Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D,
                                     &Behaviour::OnCollisionExit2D};
   static constexpr const char* kNames[] = {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"};
   const auto i = static_cast<std::size_t>(phase);
   SendTo(self, kNames[i], [&](Behaviour& b) { (b.*kHooks[i])(collision); });
+  Collisions().Give();
 }
 
 }  // namespace
@@ -161,11 +192,7 @@ void ContactTracker::RefreshTouching(b2World& world) {
     Collider2D* x = ColliderOf(c->GetFixtureA());
     const auto it = pairs_.find(Ordered(x, ColliderOf(c->GetFixtureB())));
     if (it == pairs_.end()) continue;
-    ContactSnapshot fresh = Snapshot(*c, it->first.first != x);
-    ContactSnapshot& now = it->second.now;
-    now.points.insert(now.points.end(), fresh.points.begin(), fresh.points.end());
-    now.velocityA = fresh.velocityA;
-    now.velocityB = fresh.velocityB;
+    AppendSnapshot(*c, it->first.first != x, it->second.now);
   }
 }
 
