@@ -66,6 +66,37 @@ TEST_F(Physics2DTest, ObjectDestroyedInsideItsOwnEnterHookStillGivesTheOtherSide
   EXPECT_EQ(physics().colliders().size(), 1u);
 }
 
+class DestroySelfWhileResting : public Behaviour {
+ public:
+  void OnCollisionStay2D(Collision2D&) override { world().DestroyImmediate(&gameObject()); }
+};
+
+// The stay being told ends inside its own hook: the rest of that delivery
+// and the other side's exit still see whole parties. Either side may go (a
+// pair's sides are told in the order of their colliders).
+TEST_F(Physics2DTest, ObjectDestroyedInsideItsOwnStayHookGivesTheOtherSideOneExit) {
+  for (const bool groundGoes : {true, false}) {
+    SCOPED_TRACE(groundGoes ? "the ground goes" : "the crate goes");
+    BoxCollider2D* ground = StaticBox("ground", {0, 0}, {10, 1});
+    Rigidbody2D* crate = DynamicBox("crate", {0, 1.5f}, {1, 1});
+    GameObject& going = groundGoes ? ground->gameObject() : crate->gameObject();
+    GameObject& staying = groundGoes ? crate->gameObject() : ground->gameObject();
+    const Collider2D* goingCollider = going.GetComponent<Collider2D>();
+    auto* probe = staying.AddComponent<ContactProbe>();
+    going.AddComponent<DestroySelfWhileResting>();
+    Handle<GameObject> goingHandle = going.handle();
+
+    Steps(40);
+
+    EXPECT_FALSE(goingHandle);
+    EXPECT_EQ(probe->collisionEnter, 1);
+    EXPECT_EQ(probe->collisionExit, 1);
+    EXPECT_EQ(probe->lastExit.collider, goingCollider);
+    world.DestroyImmediate(&staying);
+    Steps(1);
+  }
+}
+
 struct RemovalCase {
   const char* name;
   std::function<void(World&, BoxCollider2D&)> remove;

@@ -198,18 +198,19 @@ void ContactTracker::RefreshTouching(b2World& world) {
 
 void ContactTracker::Dispatch() {
   Flush();
-  // Kept between steps, so a steady step allocates nothing.
-  std::vector<Key>& staying = staying_;
-  staying.clear();
+  if (stayDepth_ == stayPasses_.size()) stayPasses_.push_back(std::make_unique<StayPass>());
+  StayPass& pass = *stayPasses_[stayDepth_++];
+  pass.keys.clear();
   for (const auto& [key, pair] : pairs_)
-    if (pair.enteredStep != step_) staying.push_back(key);
-  for (const Key& key : staying) {
+    if (pair.enteredStep != step_) pass.keys.push_back(key);
+  for (const Key& key : pass.keys) {
     const auto it = pairs_.find(key);
     if (it == pairs_.end()) continue;  // ended by an earlier hook
-    const Pair& pair = it->second;
-    Deliver(Phase::Stay, pair.trigger, pair.a, pair.b, pair.now);
+    pass.told = it->second;            // copy-assignment keeps the copy's room
+    Deliver(Phase::Stay, pass.told.trigger, pass.told.a, pass.told.b, pass.told.now);
     Flush();
   }
+  --stayDepth_;
 }
 
 void ContactTracker::Flush() {

@@ -65,10 +65,20 @@ class ContactTracker final : public b2ContactListener {
   void Deliver(Phase phase, bool trigger, const ContactParty& a, const ContactParty& b,
                const ContactSnapshot& snapshot);
 
+  // One stay pass: the pairs to tell, and a copy of the one being told, since
+  // a hook may end that pair (a collider destroyed at once) while it is told.
+  // One pass per level of nesting (a hook that steps the physics again); the
+  // passes keep their room from step to step.
+  struct StayPass {
+    std::vector<Key> keys;
+    Pair told;
+  };
+
   std::map<Key, Pair> pairs_;
   std::vector<Event> queue_;
   std::vector<Event> flushing_;
-  std::vector<Key> staying_;
+  std::vector<std::unique_ptr<StayPass>> stayPasses_;
+  std::size_t stayDepth_ = 0;
   long long step_ = 0;
 };
 
