@@ -8,12 +8,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
+#include "bench/drawn_frame.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -118,25 +118,9 @@ void BM_DifferencesHeldFrame(benchmark::State& state) {
 BENCHMARK(BM_DifferencesHeldFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_DifferencesHeldFrameDrawn(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   HeldPicture picture;
-  double logic = 0, emptyDraw = 0, draw = 0;
-  for (auto _ : state) {
-    const auto t1 = Clock::now();
-    picture.Step();
-    const auto t2 = Clock::now();
-    picture.EmptyDraw();
-    const auto t3 = Clock::now();
-    picture.offscreen.Draw(*picture.world);
-    const auto t4 = Clock::now();
-    logic += std::chrono::duration<double>(t2 - t1).count();
-    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
-    draw += std::chrono::duration<double>(t4 - t3).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["logic_us"] = logic * 1e6 / n;
-  state.counters["draw_ms"] = draw * 1e3 / n;
-  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+  bench::TimeDrawnFrames(
+      state, [&] { picture.Step(); }, [&] { picture.EmptyDraw(); }, [&] { picture.offscreen.Draw(*picture.world); });
 }
 BENCHMARK(BM_DifferencesHeldFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -8,11 +8,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
+#include "bench/drawn_frame.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -166,24 +166,8 @@ BENCHMARK(BM_PaintLevelIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600
 void BM_PaintRubbingFrameDrawn(benchmark::State& state) {
   RubbedPicture rub;
   if (!rub.found) state.SkipWithError("no cleaning level at multi_level 8");
-  using Clock = std::chrono::steady_clock;
-  double logic = 0, emptyDraw = 0, draw = 0;
-  for (auto _ : state) {
-    const auto t1 = Clock::now();
-    rub.Step();
-    const auto t2 = Clock::now();
-    rub.EmptyDraw();
-    const auto t3 = Clock::now();
-    rub.offscreen.Draw(*rub.world);
-    const auto t4 = Clock::now();
-    logic += std::chrono::duration<double>(t2 - t1).count();
-    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
-    draw += std::chrono::duration<double>(t4 - t3).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["logic_us"] = logic * 1e6 / n;
-  state.counters["draw_ms"] = draw * 1e3 / n;
-  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+  bench::TimeDrawnFrames(
+      state, [&] { rub.Step(); }, [&] { rub.EmptyDraw(); }, [&] { rub.offscreen.Draw(*rub.world); });
 }
 BENCHMARK(BM_PaintRubbingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -8,10 +8,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 
 #include "backend/sdl/offscreen_renderer.h"
+#include "bench/drawn_frame.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -108,24 +108,9 @@ struct SlidingMaze {
 // Times a scene's step, an empty clear-and-present and the scene drawn, in turn.
 template <typename Scene>
 void RunDrawn(benchmark::State& state, Scene& scene) {
-  using Clock = std::chrono::steady_clock;
-  double logic = 0, emptyDraw = 0, draw = 0;
-  for (auto _ : state) {
-    const auto t1 = Clock::now();
-    scene.Step();
-    const auto t2 = Clock::now();
-    scene.bench.EmptyDraw();
-    const auto t3 = Clock::now();
-    scene.bench.offscreen.Draw(*scene.bench.world);
-    const auto t4 = Clock::now();
-    logic += std::chrono::duration<double>(t2 - t1).count();
-    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
-    draw += std::chrono::duration<double>(t4 - t3).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["logic_us"] = logic * 1e6 / n;
-  state.counters["draw_ms"] = draw * 1e3 / n;
-  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+  bench::TimeDrawnFrames(
+      state, [&] { scene.Step(); }, [&] { scene.bench.EmptyDraw(); },
+      [&] { scene.bench.offscreen.Draw(*scene.bench.world); });
 }
 
 void BM_MazeSlidingFrame(benchmark::State& state) {

@@ -10,12 +10,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
+#include "bench/drawn_frame.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -98,25 +98,9 @@ void Logic(benchmark::State& state, bool cascade) {
 }
 
 void Drawn(benchmark::State& state, bool cascade) {
-  using Clock = std::chrono::steady_clock;
   PinTank tank(cascade);
-  double logic = 0, emptyDraw = 0, draw = 0;
-  for (auto _ : state) {
-    const auto t1 = Clock::now();
-    tank.Step();
-    const auto t2 = Clock::now();
-    tank.EmptyDraw();
-    const auto t3 = Clock::now();
-    tank.offscreen.Draw(*tank.world);
-    const auto t4 = Clock::now();
-    logic += std::chrono::duration<double>(t2 - t1).count();
-    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
-    draw += std::chrono::duration<double>(t4 - t3).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["logic_us"] = logic * 1e6 / n;
-  state.counters["draw_ms"] = draw * 1e3 / n;
-  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+  bench::TimeDrawnFrames(
+      state, [&] { tank.Step(); }, [&] { tank.EmptyDraw(); }, [&] { tank.offscreen.Draw(*tank.world); });
 }
 
 void BM_PinTankFrame(benchmark::State& state) { Logic(state, false); }

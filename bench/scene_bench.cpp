@@ -7,10 +7,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 
 #include "backend/sdl/offscreen_renderer.h"
+#include "bench/drawn_frame.h"
 #include "bench/game_bench.h"
 
 #include "engine/core/camera.h"
@@ -127,24 +127,9 @@ BENCHMARK(BM_SceneMetaCoreHoldingFrame)->Unit(benchmark::kMicrosecond)->Iteratio
 // the main camera: the logic floor is BM_EngineFrameEmpty.)
 void BM_SceneMetaCoreHoldingFrameDrawn(benchmark::State& state) {
   HeldIsland held;
-  using Clock = std::chrono::steady_clock;
-  double logic = 0, emptyDraw = 0, draw = 0;
-  for (auto _ : state) {
-    const auto t1 = Clock::now();
-    held.Step(&engine::Input::PointerMove);
-    const auto t2 = Clock::now();
-    held.EmptyDraw();
-    const auto t3 = Clock::now();
-    held.offscreen.Draw(*held.bench.world);
-    const auto t4 = Clock::now();
-    logic += std::chrono::duration<double>(t2 - t1).count();
-    emptyDraw += std::chrono::duration<double>(t3 - t2).count();
-    draw += std::chrono::duration<double>(t4 - t3).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["logic_us"] = logic * 1e6 / n;
-  state.counters["draw_ms"] = draw * 1e3 / n;
-  state.counters["draw_vs_empty_draw"] = draw / emptyDraw;
+  bench::TimeDrawnFrames(
+      state, [&] { held.Step(&engine::Input::PointerMove); }, [&] { held.EmptyDraw(); },
+      [&] { held.offscreen.Draw(*held.bench.world); });
 }
 BENCHMARK(BM_SceneMetaCoreHoldingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
