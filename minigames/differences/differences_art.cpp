@@ -73,15 +73,29 @@ engine::SpritePtr Part(const faces::FaceCatalogue& catalogue, const faces::ArtRe
   return request ? Get(*request) : nullptr;
 }
 
+namespace {
+
+void AddPictureRequests(const FindDifferencesData& level, const faces::FaceCatalogue& catalogue,
+                        std::vector<engine::SpriteRequest>& into) {
+  into.push_back(FrameRequest(level.backdrop));
+  for (int picture = 1; picture <= 2; ++picture)
+    for (const std::optional<faces::ArtRef>& ref : PicturePartsOf(level, picture))
+      if (ref)
+        if (std::optional<engine::SpriteRequest> request = PartRequest(catalogue, *ref)) into.push_back(*request);
+}
+
+}  // namespace
+
 std::vector<engine::SpriteRequest> Requests(const FindTheDifferencesData& data, const faces::FaceCatalogue& catalogue) {
   std::vector<engine::SpriteRequest> all = Fixed();
-  for (const FindDifferencesData& level : data.Levels) {
-    all.push_back(FrameRequest(level.backdrop));
-    for (int picture = 1; picture <= 2; ++picture)
-      for (const std::optional<faces::ArtRef>& ref : PicturePartsOf(level, picture))
-        if (ref)
-          if (std::optional<engine::SpriteRequest> request = PartRequest(catalogue, *ref)) all.push_back(*request);
-  }
+  for (const FindDifferencesData& level : data.Levels) AddPictureRequests(level, catalogue, all);
+  return all;
+}
+
+std::vector<engine::SpriteRequest> Requests(const FindTheDifferencesData& data, std::size_t picture,
+                                            const faces::FaceCatalogue& catalogue) {
+  std::vector<engine::SpriteRequest> all = Fixed();
+  if (picture < data.Levels.size()) AddPictureRequests(data.Levels[picture], catalogue, all);
   return all;
 }
 

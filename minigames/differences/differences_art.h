@@ -25,5 +25,8 @@ engine::SpritePtr Part(const faces::FaceCatalogue& catalogue, const faces::ArtRe
 
 // Everything the pictures of a record show, for the preload.
 std::vector<engine::SpriteRequest> Requests(const FindTheDifferencesData& data, const faces::FaceCatalogue& catalogue);
+// The same for one picture only (with the frame art every picture shares).
+std::vector<engine::SpriteRequest> Requests(const FindTheDifferencesData& data, std::size_t picture,
+                                            const faces::FaceCatalogue& catalogue);
 
 }  // namespace minigames::differences_art
