@@ -197,7 +197,7 @@ TEST_F(EmojiMixTest, TheBotWinsAndLosesEveryShippedLevel) {
   for (const auto& [file, record] : shipped) {
     for (bool lose : {false, true}) {
       SCOPED_TRACE(file + (lose ? " to lose" : " to win"));
-      flow->wins = flow->losses = 0;
+      flow = std::make_unique<RecordingFlow>();  // a fresh flow for the next level
       GuessWorld::Load([&](engine::Transform* parent) { return guess::BuildEmojiMixLevel(record, parent); });
       Solve(solver, lose);
       EXPECT_EQ(flow->wins, lose ? 0 : 1);

@@ -84,7 +84,7 @@ TEST_F(EmojiTableShipped, TheBotWinsAndLosesEveryLevelAndEveryPairHasItsPicture)
     EXPECT_EQ(table.children.size(), static_cast<std::size_t>(n * (n - 1) / 2)) << file;
     for (bool lose : {false, true}) {
       SCOPED_TRACE(file + (lose ? " to lose" : " to win"));
-      flow->wins = flow->losses = 0;
+      flow = std::make_unique<RecordingFlow>();  // a fresh flow for the next level
       GuessWorld::Load([&](engine::Transform* parent) { return guess::BuildEmojiTableLevel(record, parent); });
       Solve(solver, lose);
       EXPECT_EQ(flow->wins, lose ? 0 : 1);

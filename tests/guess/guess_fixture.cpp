@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/content_error.h"
-#include "engine/store/prefs.h"
 #include "guess/emoji/emoji_art.h"
 
 namespace guess_test {
@@ -20,31 +19,9 @@ std::vector<std::pair<std::string, nlohmann::json>> ShippedTemplates(const std::
   return found;
 }
 
-void QueuedFinger::Feed(engine::Input& input) {
-  for (const auto& [kind, at] : queue_) {
-    if (kind == Kind::Press) input.PointerPress(at);
-    if (kind == Kind::Move) input.PointerMove(at);
-    if (kind == Kind::Release) input.PointerRelease(at);
-  }
-  queue_.clear();
-}
+GuessWorld::GuessWorld() { guess::emoji_art::UseStandIns(true); }
 
-GuessWorld::GuessWorld() : store(engine::PersistentStore::InMemory()) {
-  engine::Log::SetQuiet(true);
-  engine::Prefs::Install(store.get());
-  guess::emoji_art::UseStandIns(true);
-  world.screen().Resize(1080, 1920);
-  engine::GameObject* cam = world.CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  camera = cam->AddComponent<engine::Camera>();
-  camera->orthographicSize = 10;
-}
-
-GuessWorld::~GuessWorld() {
-  guess::emoji_art::UseStandIns(false);
-  engine::Prefs::Install(nullptr);
-}
+GuessWorld::~GuessWorld() { guess::emoji_art::UseStandIns(false); }
 
 void GuessWorld::Solve(LevelSolver& solver, bool lose, int maxFrames) {
   EXPECT_TRUE(solver.Handles(*level));
@@ -59,38 +36,6 @@ void GuessWorld::Solve(LevelSolver& solver, bool lose, int maxFrames) {
     finger.Feed(world.input());
     Frame();
   }
-}
-
-glm::vec2 GuessWorld::Screen(glm::vec3 at) const { return glm::vec2(camera->WorldToScreenPoint(at)); }
-
-void GuessWorld::Frame() {
-  world.Frame(1.0 / 60);
-  world.input().BeginFrame();
-}
-
-void GuessWorld::Frames(int n) {
-  for (int i = 0; i < n; ++i) Frame();
-}
-
-void GuessWorld::Press(glm::vec3 at) {
-  world.input().PointerPress(Screen(at));
-  Frame();
-}
-
-void GuessWorld::MoveTo(glm::vec3 at) {
-  world.input().PointerMove(Screen(at));
-  Frame();
-}
-
-void GuessWorld::Release(glm::vec3 at) {
-  world.input().PointerRelease(Screen(at));
-  Frame();
-}
-
-void GuessWorld::Drag(glm::vec3 from, glm::vec3 to) {
-  Press(from);
-  MoveTo((from + to) * 0.5f);
-  Release(to);
 }
 
 }  // namespace guess_test

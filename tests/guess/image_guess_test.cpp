@@ -76,7 +76,7 @@ TEST_F(ImageGuessShipped, TheBotWinsAndLosesEveryPicture) {
   for (const auto& [file, record] : shipped) {
     for (bool lose : {false, true}) {
       SCOPED_TRACE(file + (lose ? " to lose" : " to win"));
-      flow->wins = flow->losses = 0;
+      flow = std::make_unique<RecordingFlow>();  // a fresh flow for the next level
       GuessWorld::Load([&](engine::Transform* parent) { return guess::BuildImageGuessLevel(record, parent); });
       Solve(solver, lose);
       EXPECT_EQ(flow->wins, lose ? 0 : 1);

@@ -102,7 +102,7 @@ TEST_F(OutlineGuessTest, TheBotWinsEveryShippedLayout) {
   for (const auto& [file, record] : shipped) {
     for (bool lose : {false, true}) {
       SCOPED_TRACE(file + (lose ? " asked to lose" : ""));
-      flow->wins = flow->losses = 0;
+      flow = std::make_unique<RecordingFlow>();  // a fresh flow for the next level
       GuessWorld::Load([&](engine::Transform* parent) { return guess::BuildOutlineGuessLevel(record, parent); });
       Solve(solver, lose);
       EXPECT_EQ(flow->wins, 1);  // no loss to play for: a wrong face only goes back

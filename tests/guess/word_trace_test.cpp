@@ -170,7 +170,7 @@ TEST_F(WordTraceTest, TheBotSpellsEveryShippedWord) {
     SCOPED_TRACE(file);
     const std::string word = record.at("word");
     for (std::size_t i = 1; i < word.size(); ++i) doubled |= word[i] == word[i - 1];
-    flow->wins = flow->losses = 0;
+    flow = std::make_unique<RecordingFlow>();  // a fresh flow for the next level
     GuessWorld::Load([&](engine::Transform* parent) { return guess::BuildWordTraceLevel(record, parent); });
     Solve(solver, /*lose=*/false);
     EXPECT_EQ(flow->wins, 1);
