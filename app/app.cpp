@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/content_setup.h"
+#include "app/level_types.h"
 #include "app/timing_report.h"
 #include "backend/headless/headless_backend.h"
 #include "backend/sdl/offscreen_renderer.h"
@@ -20,19 +21,10 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
-#include "faces/family/family_registration.h"
 #include "game/art/game_art.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/scenes/game_scenes.h"
 #include "game/seam/scene_names.h"
-#include "guess/guess_registration.h"
-#include "minigames/memory/memory_registration.h"
-#include "minigames/differences/differences_registration.h"
-#include "minigames/painting/painting_registration.h"
-#include "minigames/paths/paths_registration.h"
-#include "minigames/physics/physics_registration.h"
-#include "minigames/sorting/sorting_registration.h"
-#include "minigames/reaction/reaction_registration.h"
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
@@ -106,15 +98,7 @@ void PlayOn(Session& s, engine::Backend& backend) {
   if (s.options.artCache) sprites.UseArtCache(&artCache);
   SizeArt(sprites, s.world.screen());
   art::Install(&sprites);
-  faces::PreloadFamilyLevels();
-  guess::PreloadGuessLevels();
-  minigames::PreloadPathLevels();
-  minigames::PreloadPhysicsLevels();
-  minigames::PreloadMemoryLevels();
-  minigames::PreloadSortingLevels();
-  minigames::PreloadReactionLevels();
-  painting::PreloadPaintingLevels();
-  minigames::PreloadDifferencesLevels();
+  PreloadLevelTypes();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;

@@ -1,19 +1,9 @@
 #include "app/content_setup.h"
 
 #include "app/content_checks.h"
+#include "app/level_types.h"
 #include "engine/core/log.h"
-#include "faces/family/family_registration.h"
 #include "game/flow/level_catalogue.h"
-#include "game/flow/test_level.h"
-#include "guess/guess_registration.h"
-#include "minigames/memory/memory_registration.h"
-#include "minigames/packing/packing_registration.h"
-#include "minigames/differences/differences_registration.h"
-#include "minigames/painting/painting_registration.h"
-#include "minigames/paths/paths_registration.h"
-#include "minigames/physics/physics_registration.h"
-#include "minigames/sorting/sorting_registration.h"
-#include "minigames/reaction/reaction_registration.h"
 #include "tools/content_check/content_check.h"
 
 namespace parents {
@@ -25,27 +15,18 @@ std::filesystem::path ContentDir(const Options& options) {
 
 namespace {
 
-void RegisterLevelTypes() {
+// Once a process: the registries keep what they are given.
+void RegisterLevelTypesOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  test_level::Register();
-  faces::RegisterFamilyLevels();
-  guess::RegisterGuessLevels();
-  minigames::RegisterPathLevels();
-  minigames::RegisterPhysicsLevels();
-  minigames::RegisterMemoryLevels();
-  minigames::RegisterPackingLevels();
-  minigames::RegisterSortingLevels();
-  painting::RegisterPaintingLevels();
-  minigames::RegisterDifferencesLevels();
-  minigames::RegisterReactionLevels();
+  RegisterLevelTypes();
 }
 
 }  // namespace
 
 bool LoadGameContent(const Options& options) {
-  RegisterLevelTypes();
+  RegisterLevelTypesOnce();
   GameDataCheck data = CheckGameData(ContentDir(options), CheckScope::StartUp);
   for (const ContentProblem& problem : data.problems) {
     // One line: the first problem is the one to fix, and the launch stops here.
@@ -58,7 +39,7 @@ bool LoadGameContent(const Options& options) {
 
 int CheckAllContent(const Options& options, std::ostream& report) {
   int failures = CheckContent(ContentDir(options), report);
-  RegisterLevelTypes();
+  RegisterLevelTypesOnce();
   const GameDataCheck data = CheckGameData(ContentDir(options), CheckScope::Everything);
   for (const ContentProblem& problem : data.problems) report << problem.line << "\n";
   if (!data.ok(true)) failures = 1;

@@ -38,6 +38,7 @@ void CountPerFrame(benchmark::State& state, const std::function<void()>& frame) 
   state.counters["sdl_allocs_per_frame"] = static_cast<double>(after.sdl - before.sdl) / n;
 }
 
+// A row of the list, or the row that is one template alone.
 void LoadLevel(GameBench& game, int multiLevel) {
   engine::Prefs::SetInt("multi_level", multiLevel);
   engine::Prefs::SetInt("current_multi_level", 0);
@@ -52,8 +53,13 @@ void BM_AllocLogicFrameParents(benchmark::State& state) {
 BENCHMARK(BM_AllocLogicFrameParents)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Software, the way headless screenshots draw.
-void DrawnFrames(benchmark::State& state, int multiLevel, bool sdlFills = false) {
+void DrawnFrames(benchmark::State& state, const std::string& level, bool sdlFills = false) {
   GameBench game;
+  const int multiLevel = level.empty() ? 0 : bench::RowHolding(level);
+  if (multiLevel < 0) {
+    state.SkipWithError("the list has no row of that level alone");
+    return;
+  }
   engine::OffscreenRenderer offscreen;
   if (!offscreen.Init(540, 960)) {
     state.SkipWithError("no software renderer");
@@ -71,16 +77,16 @@ void DrawnFrames(benchmark::State& state, int multiLevel, bool sdlFills = false)
   state.counters["culled"] = drawn.culled;
 }
 
-void BM_AllocDrawnFrameParents(benchmark::State& state) { DrawnFrames(state, 0); }
+void BM_AllocDrawnFrameParents(benchmark::State& state) { DrawnFrames(state, ""); }
 BENCHMARK(BM_AllocDrawnFrameParents)->Unit(benchmark::kMillisecond)->Iterations(120);
 
-// Level 6: seven faces, their lines, and the row's other sub-levels.
-void BM_AllocDrawnFrameFamilyLevel6(benchmark::State& state) { DrawnFrames(state, 5); }
+// Family level 6: seven faces and their lines.
+void BM_AllocDrawnFrameFamilyLevel6(benchmark::State& state) { DrawnFrames(state, "family_006"); }
 BENCHMARK(BM_AllocDrawnFrameFamilyLevel6)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // The same frame with every triangle left to SDL's software fill: what the
 // target's own fill saves, in allocations and in time.
-void BM_AllocDrawnFrameFamilyLevel6SdlFill(benchmark::State& state) { DrawnFrames(state, 5, true); }
+void BM_AllocDrawnFrameFamilyLevel6SdlFill(benchmark::State& state) { DrawnFrames(state, "family_006", true); }
 BENCHMARK(BM_AllocDrawnFrameFamilyLevel6SdlFill)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 // The window's renderer: the GPU's unless asked for software. Needs DISPLAY

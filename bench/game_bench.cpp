@@ -1,20 +1,13 @@
 #include "bench/game_bench.h"
 
+#include "app/level_types.h"
 #include "engine/core/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_factory.h"
-#include "faces/family/family_registration.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
-#include "game/flow/test_level.h"
 #include "game/scenes/game_scenes.h"
-#include "guess/guess_registration.h"
-#include "minigames/memory/memory_registration.h"
-#include "minigames/painting/painting_registration.h"
-#include "minigames/paths/paths_registration.h"
-#include "minigames/physics/physics_registration.h"
-#include "minigames/reaction/reaction_registration.h"
 #include "platform/platform_frame_system.h"
 
 namespace bench {
@@ -24,14 +17,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   engine::Prefs::Install(store.get());
   services = std::make_unique<platform::PlatformServices>(platform::PlatformOptions{}, store->Database());
   platform::PlatformServices::Install(*services);
-  test_level::Register();
-  faces::RegisterFamilyLevels();
-  guess::RegisterGuessLevels();
-  minigames::RegisterPathLevels();
-  minigames::RegisterPhysicsLevels();
-  minigames::RegisterMemoryLevels();
-  minigames::RegisterReactionLevels();
-  painting::RegisterPaintingLevels();
+  parents::RegisterLevelTypes();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
   world->screen().Resize(540, 960);
@@ -41,13 +27,7 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   sprites.SetWorldPixelsPerUnit(48);
   sprites.SetCanvasScale(0.5f);
   art::Install(&sprites);
-  faces::PreloadFamilyLevels();
-  guess::PreloadGuessLevels();
-  minigames::PreloadPathLevels();
-  minigames::PreloadPhysicsLevels();
-  minigames::PreloadMemoryLevels();
-  minigames::PreloadReactionLevels();
-  painting::PreloadPaintingLevels();
+  parents::PreloadLevelTypes();
   RegisterGameScenes(*world);
   BuildRunServices();
   services->publisher().Initialize();
@@ -59,6 +39,15 @@ GameBench::~GameBench() {
   art::Install(nullptr);
   services.reset();
   engine::Prefs::Install(nullptr);
+}
+
+int RowHolding(const std::string& templateId) {
+  const LevelCatalogue* levels = LevelCatalogue::Installed();
+  if (!levels || levels->variants.empty()) return -1;
+  const auto& rows = levels->variants.front().MultiLevels;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].ids == std::vector<std::string>{templateId}) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 // an in-memory store, the desktop platform stand-ins, every level type and
 // the art, on a 540x960 screen. Forty frames have run when it is made.
 #include <memory>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_library.h"
@@ -24,5 +25,9 @@ struct GameBench {
   engine::SpriteLibrary sprites;
   std::unique_ptr<engine::World> world;
 };
+
+// The first row of the CONTROL list that is this one template alone, or -1: a
+// benchmark names its level, since the list's design moves levels about.
+int RowHolding(const std::string& templateId);
 
 }  // namespace bench

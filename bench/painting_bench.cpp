@@ -13,6 +13,7 @@
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
 #include "bench/drawn_frame.h"
+#include "bench/game_bench.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/physics2d.h"
@@ -104,7 +105,7 @@ struct RubbedPicture {
     services->publisher().Initialize();
     offscreen.Init(kWidth, kHeight);
     for (int i = 0; i < 40; ++i) world->Frame(kFrame);
-    engine::Prefs::SetInt("multi_level", 8);  // "clean_kitten" in the CONTROL list, no bonus offer
+    engine::Prefs::SetInt("multi_level", bench::RowHolding("clean_kitten"));
     world->LoadSceneNow(Scenes::kParents);
     for (int i = 0; i < 30; ++i) world->Frame(kFrame);
     const auto games = world->FindObjectsOfType<CleanPictureMiniGame>();
@@ -143,7 +144,7 @@ struct RubbedPicture {
 
 void BM_PaintRubbingFrame(benchmark::State& state) {
   RubbedPicture rub;
-  if (!rub.found) state.SkipWithError("no cleaning level at multi_level 8");
+  if (!rub.found) state.SkipWithError("no cleaning level in the list");
   const std::uint64_t before = bench::AllocationsSoFar().cpp;
   for (auto _ : state) rub.Step();
   state.counters["allocs_per_frame"] =
@@ -155,7 +156,7 @@ BENCHMARK(BM_PaintRubbingFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // and allocates without any painting.
 void BM_PaintLevelIdleFrame(benchmark::State& state) {
   RubbedPicture idle(false);
-  if (!idle.found) state.SkipWithError("no cleaning level at multi_level 8");
+  if (!idle.found) state.SkipWithError("no cleaning level in the list");
   const std::uint64_t before = bench::AllocationsSoFar().cpp;
   for (auto _ : state) idle.Step();
   state.counters["allocs_per_frame"] =
@@ -165,7 +166,7 @@ BENCHMARK(BM_PaintLevelIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600
 
 void BM_PaintRubbingFrameDrawn(benchmark::State& state) {
   RubbedPicture rub;
-  if (!rub.found) state.SkipWithError("no cleaning level at multi_level 8");
+  if (!rub.found) state.SkipWithError("no cleaning level in the list");
   bench::TimeDrawnFrames(
       state, [&] { rub.Step(); }, [&] { rub.EmptyDraw(); }, [&] { rub.offscreen.Draw(*rub.world); });
 }
