@@ -9,7 +9,7 @@
 // A routine runs at once up to its first wait. Every wait resumes on the main
 // thread at a fixed point of the frame. A routine may co_await another Routine
 // to run it to its end first.
-#include <coroutine>
+#include "engine/routine/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

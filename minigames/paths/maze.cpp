@@ -88,7 +88,7 @@ void Maze::SpawnMaze(const MazeMap& map) {
       tile->WinTile = cell == MazeCell::Goal;
       sprite->sprite = tile->NoGo ? wallSprite : tile->WinTile ? goalSprite : floorSprite;
       sprite->sortingOrder = tile->NoGo ? kWallOrder + (rows - r) : kFloorOrder;
-      if (!tile->NoGo && (c + r) % 2 == 1) sprite->color = engine::Color(kCheckerShade, kCheckerShade, 1, 1);
+      if (!tile->NoGo && (c + r) % 2 == 1) sprite->color = engine::Color{kCheckerShade, kCheckerShade, 1, 1};
       if (cell == MazeCell::Start && player) {
         player->myPosition = at;
         player->SetPosition();
