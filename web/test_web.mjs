@@ -26,6 +26,7 @@ function chromiumPath() {
 }
 
 // The game's log arrives as console lines; each wait names the line it wants.
+// Warnings are allowed (the failed copies below log one); errors are not.
 class Console {
   constructor(page) {
     this.lines = [];
@@ -116,15 +117,31 @@ async function main() {
     await page.waitForTimeout(3000);  // the faces fly in
     step(`level 1 shown: ${(await framesPerSecond(page, 3)).toFixed(1)} frames a second`);
     const before = await store(page);
+    // The first two copies to IndexedDB fail (a full disk, say): one line
+    // says so, and the retry still keeps the win.
+    await page.evaluate(() => {
+      const real = FS.syncfs;
+      let failures = 2;
+      FS.syncfs = (populate, done) => {
+        if (populate || failures === 0) return real.call(FS, populate, done);
+        failures--;
+        setTimeout(() => done(new Error('the disk is full')), 0);
+      };
+    });
     let mark = log.mark();
     await touchDrag(cdp, level1.father, level1.slot);
     await page.waitForTimeout(600);
     await touchDrag(cdp, level1.mother, level1.slot);
     await log.waitFor('publisher: level 1 completed', mark, 20_000);
     step('level 1 won by two drags');
+    const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+    if (audio !== 'running') throw new Error(`audio is ${audio} after the first touch`);
     await page.waitForTimeout(4000);
     await page.screenshot({ path: join(shotDir, '2-level1-won.png') });
     await savesWritten(page);
+    const failLines = log.lines.slice(mark).filter((l) => l.startsWith('saves: could not write'));
+    if (failLines.length !== 1) throw new Error(`${failLines.length} lines for two failed copies, not one`);
+    await log.waitFor('saves: written to IndexedDB again', mark, 10_000);
     const won = await store(page);
     if (!(won.COINS > (before.COINS ?? 0))) throw new Error(`no coins for the win: ${JSON.stringify(won)}`);
     step(`coins ${before.COINS ?? 0} -> ${won.COINS}, saved`);
