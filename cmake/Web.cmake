@@ -66,7 +66,9 @@ function(parents_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=134217728
     -sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\",\"UTF8ToString\"]
-    -sENVIRONMENT=web)
+    -sENVIRONMENT=web
+    # Debian's emcc 3.1.6 breaks calling its HTML minifier; the page is 3 kB anyway.
+    -sMINIFY_HTML=0)
   # The data file is made at the link: a changed content file links again.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
