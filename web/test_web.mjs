@@ -157,7 +157,7 @@ async function main() {
 
     if (log.errors.length) throw new Error(`console errors:\n  ${log.errors.join('\n  ')}`);
     console.log(`test-web: screenshots in ${shotDir}`);
-    console.log('1 passed, 0 failed');
+    console.log('test-web: passed');
   } finally {
     await browser.close();
     server.close();
@@ -167,6 +167,5 @@ async function main() {
 main().catch((e) => {
   if (log) console.error(`test-web: the page's last console lines:\n  ${log.lines.slice(-40).join('\n  ')}`);
   console.error(`test-web: FAILED: ${e.message}`);
-  console.log('0 passed, 1 failed');
   process.exit(1);
 });
