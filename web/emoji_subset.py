@@ -67,7 +67,7 @@ def main():
     options.notdef_outline = True
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(ord(c) for c in keep))
-    font = TTFont(font_path)
+    font = TTFont(font_path, recalcTimestamp=False)  # the same input gives the same bytes
     subsetter.subset(font)
     font.save(out)
     print(f"emoji subset: {len(keep)} characters, {os.path.getsize(out)} bytes (of {os.path.getsize(font_path)})")
