@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/content_setup.h"
 #include "app/level_types.h"
@@ -28,6 +29,10 @@
 #include "platform/desktop_analytics_client.h"
 #include "platform/platform_frame_system.h"
 #include "platform/platform_services.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace parents {
 namespace {
@@ -84,6 +89,9 @@ void SizeArt(engine::SpriteLibrary& sprites, const engine::Screen& screen) {
       engine::ui::CanvasScaleFor({screen.width, screen.height}, engine::ui::Canvas::kReferenceResolution, 0.5f));
 }
 
+// In a browser the frames run after RunGameLoop has handed the loop to the
+// page, when the stack below it is gone: so whatever they use is on the heap,
+// and it stays there for the page's life.
 struct Session {
   engine::World& world;
   const Options& options;
@@ -93,18 +101,18 @@ struct Session {
 // With the screen known (the backend has started): art for its size, then
 // the start-up scene and the frames until the game ends.
 void PlayOn(Session& s, engine::Backend& backend) {
-  engine::SpriteLibrary sprites(ContentDir(s.options));
-  engine::ArtCache artCache(engine::DefaultCacheDirectory("parents") / "art");
-  if (s.options.artCache) sprites.UseArtCache(&artCache);
-  SizeArt(sprites, s.world.screen());
-  art::Install(&sprites);
+  auto sprites = std::make_unique<engine::SpriteLibrary>(ContentDir(s.options));
+  auto artCache = std::make_unique<engine::ArtCache>(engine::DefaultCacheDirectory("parents") / "art");
+  if (s.options.artCache) sprites->UseArtCache(artCache.get());
+  SizeArt(*sprites, s.world.screen());
+  art::Install(sprites.get());
   PreloadLevelTypes();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
   loop.backendStarted = true;
-  TimingReport timed(backend, std::cout);
-  engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(timed) : backend, loop);
+  auto timed = std::make_unique<TimingReport>(backend, std::cout);
+  engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(*timed) : backend, loop);
   art::Install(nullptr);
 }
 
@@ -144,12 +152,12 @@ int RunWindow(Session& s) {
   engine::SdlBackendOptions window;
   window.width = s.options.width;
   window.height = s.options.height;
-  engine::SdlBackend backend(window);
-  if (!backend.Start(s.world)) {
+  auto backend = std::make_unique<engine::SdlBackend>(window);
+  if (!backend->Start(s.world)) {
     std::fprintf(stderr, "parents: could not open a window (try --headless)\n");
     return 1;
   }
-  PlayOn(s, backend);
+  PlayOn(s, *backend);
   return 0;
 }
 
@@ -182,21 +190,22 @@ int RunApp(const Options& options) {
 
   std::unique_ptr<engine::PersistentStore> store = OpenStore(options);
   engine::Prefs::Install(store.get());
-  platform::PlatformServices services(PlatformOptionsFor(options), engine::Prefs::Store().Database());
-  platform::PlatformServices::Install(services);
+  auto services =
+      std::make_unique<platform::PlatformServices>(PlatformOptionsFor(options), engine::Prefs::Store().Database());
+  platform::PlatformServices::Install(*services);
   engine::AudioSystem::Shared().Init();
 
   int exitCode = 0;
   AutoplaySummary summary;
   {
-    engine::World world;
-    world.time().SetTimeScale(options.timeScale);
-    world.AddSystem<platform::PlatformFrameSystem>(world.time());
-    engine::ui::InstallUi(world);
-    engine::Physics2D::Of(world);
-    RegisterGameScenes(world);
-    StartAutoplay(world, options);
-    Session session{world, options, services};
+    auto world = std::make_unique<engine::World>();
+    world->time().SetTimeScale(options.timeScale);
+    world->AddSystem<platform::PlatformFrameSystem>(world->time());
+    engine::ui::InstallUi(*world);
+    engine::Physics2D::Of(*world);
+    RegisterGameScenes(*world);
+    StartAutoplay(*world, options);
+    Session session{*world, options, *services};
     exitCode = options.headless ? RunHeadless(session) : RunWindow(session);
     if (AutoplayBot::instance.get()) {
       summary = AutoplayBot::instance->summary();
@@ -205,8 +214,8 @@ int RunApp(const Options& options) {
     }
   }
   if (options.dumpStore) std::cout << engine::Prefs::Store().DumpJson() << std::endl;
-  if (options.dumpAnalytics && services.desktopAnalytics()) {
-    const platform::DesktopAnalyticsClient& analytics = *services.desktopAnalytics();
+  if (options.dumpAnalytics && services->desktopAnalytics()) {
+    const platform::DesktopAnalyticsClient& analytics = *services->desktopAnalytics();
     std::cout << "# analytics outbox; this session's custom dimension 01: "
               << analytics.CustomDimension01().value_or("(none)") << "\n";
     analytics.DumpOutbox(std::cout);
@@ -218,3 +227,13 @@ int RunApp(const Options& options) {
 }
 
 }  // namespace parents
+
+#ifdef __EMSCRIPTEN__
+// The page (and its test) reads the stored progress through this, as a
+// headless run's "dump store" prints it: a browser has no exit to dump at.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* parents_store_json() {
+  static std::string json;
+  json = engine::Prefs::Store().DumpJson();
+  return json.c_str();
+}
+#endif

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -13,11 +17,23 @@ namespace {
 bool HasWhitespace(std::string_view text) { return text.find_first_of(" \t\r\n") != std::string_view::npos; }
 
 // The whole text must be the number: "12abc" and "" are refused.
-template <typename Number>
-bool ParseEntire(std::string_view text, Number& out) {
+bool ParseEntire(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, out);
   return error == std::errc() && stop == end;
+}
+
+// As from_chars would read it (not every standard library the game is built
+// with reads floating point there): no leading space or '+', no hex.
+bool ParseEntire(std::string_view text, double& out) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) || text.front() == '+' ||
+      text.find_first_of("xX") != std::string_view::npos)
+    return false;
+  const std::string copy(text);
+  char* stop = nullptr;
+  errno = 0;
+  out = std::strtod(copy.c_str(), &stop);
+  return errno != ERANGE && stop == copy.c_str() + copy.size();
 }
 
 }  // namespace

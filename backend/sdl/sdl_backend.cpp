@@ -134,12 +134,18 @@ bool SdlBackend::WaitForForeground(World& world) {
 
 bool SdlBackend::PumpEvents(World& world) {
   SDL_Event e;
+#ifndef __EMSCRIPTEN__
   // Nobody can see a hidden window: sleep until something happens, waking a
-  // few times a second so the loop (and a quit) still comes round.
+  // few times a second so the loop (and a quit) still comes round. A browser
+  // stops calling frames for a hidden page itself, and a wait there would
+  // spin instead of sleep.
   if (hidden_ && !backgrounded_ && SDL_WaitEventTimeout(&e, kHiddenWakeMs) && !HandleEvent(world, e)) return false;
+#endif
   while (SDL_PollEvent(&e))
     if (!HandleEvent(world, e)) return false;
+#ifndef __EMSCRIPTEN__
   if (backgrounded_ && !WaitForForeground(world)) return false;
+#endif
   return true;
 }
 

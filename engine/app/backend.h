@@ -31,7 +31,9 @@ struct LoopOptions {
   bool backendStarted = false;  // the caller already ran Backend::Start
 };
 
-// Runs frames until quit. Returns the number of frames run.
+// Runs frames until quit. Returns the number of frames run. In a browser it
+// hands the loop to the page and never returns: the world, the backend and
+// whatever the frames use must not live on the caller's stack.
 long long RunGameLoop(World& world, Backend& backend, const LoopOptions& options = {});
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/float_bits.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics2d/detail/body_sync.h"
@@ -41,7 +41,7 @@ bool KeysMatch(const std::vector<float>& now, const std::vector<float>& built, f
   if (now.size() != built.size()) return false;
   for (std::size_t i = 0; i < now.size(); ++i) {
     const float a = now[i], b = built[i];
-    if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b)) continue;
+    if (SameBits(a, b)) continue;
     const float scale = std::max(1.f, std::abs(b));
     const float tolerance = i < kAxisEntries                    ? 1e-5f * scale
                             : i < kAxisEntries + kOriginEntries ? 1e-4f + 1e-6f * reach

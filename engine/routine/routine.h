@@ -9,11 +9,12 @@
 // A routine runs at once up to its first wait. Every wait resumes on the main
 // thread at a fixed point of the frame. A routine may co_await another Routine
 // to run it to its end first.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/routine/coroutine.h"
 
 namespace engine {
 

@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "engine/core/float_bits.h"
 #include "engine/core/log.h"
 #include "engine/store/sqlite_transaction.h"
 #include "engine/store/store_json.h"
@@ -25,7 +25,7 @@ std::string StoreName(const SqliteDatabase& db) {
 bool SameValue(const StoreValue& a, const StoreValue& b) {
   const float* fa = std::get_if<float>(&a);
   const float* fb = std::get_if<float>(&b);
-  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  if (fa && fb) return SameBits(*fa, *fb);
   return a == b;
 }
 

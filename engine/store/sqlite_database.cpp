@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 struct SqliteDatabase::WalLimits {
@@ -20,6 +24,20 @@ SqliteDatabase SqliteDatabase::Open(const std::filesystem::path& file) { return 
 
 SqliteDatabase SqliteDatabase::OpenInMemory() { return OpenWithName(":memory:", {}); }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// In a browser the file lives in the page's memory until the page copies it
+// to IndexedDB. Every commit asks for that copy; web/saves.js makes it once
+// the commit has finished, and folds a burst of commits into one copy.
+int KeepCommitInBrowser(void*) {
+  EM_ASM({
+    if (Module.parentsSaves) Module.parentsSaves.commitMade();
+  });
+  return 0;  // the commit goes on
+}
+}  // namespace
+#endif
+
 SqliteDatabase SqliteDatabase::OpenWithName(const char* name, std::filesystem::path path) {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(name, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -31,6 +49,9 @@ SqliteDatabase SqliteDatabase::OpenWithName(const char* name, std::filesystem::p
     throw SqliteError(extended, message);
   }
   sqlite3_extended_result_codes(db, 1);
+#ifdef __EMSCRIPTEN__
+  if (!path.empty()) sqlite3_commit_hook(db, KeepCommitInBrowser, nullptr);
+#endif
   return SqliteDatabase(db, std::move(path));
 }
 

@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/world_system.h"
 #include "engine/tween/tween.h"

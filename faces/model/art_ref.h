@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace faces {
 
@@ -20,7 +21,11 @@ struct ArtRef {
   // Nullopt when the text is not of the form above (the colour name is not checked here).
   static std::optional<ArtRef> Parse(std::string_view text);
   bool operator==(const ArtRef&) const = default;
-  auto operator<=>(const ArtRef&) const = default;
+  // For maps keyed by sprite. Spelled out: not every standard library the
+  // game is built with orders std::string with <=>.
+  bool operator<(const ArtRef& other) const {
+    return std::tie(file, set, colour) < std::tie(other.file, other.set, other.colour);
+  }
 };
 
 std::string_view ColourSetName(ColourSet set);  // "", "skin", "hair", "eyes"

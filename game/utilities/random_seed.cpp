@@ -1,5 +1,8 @@
 #include "game/utilities/random_seed.h"
 
+// First: emscripten's <sys/random.h> uses size_t without declaring it.
+#include <cstddef>
+
 #include <sys/random.h>
 
 #include <chrono>

@@ -47,7 +47,7 @@ TEST(AdOptionParsing, EventOrderAndFill) {
   EXPECT_EQ(platform::ParseAdFill("never"), 0.0);
   EXPECT_EQ(platform::ParseAdFill("0.25"), 0.25);
   EXPECT_EQ(platform::ParseAdFill("1"), 1.0);
-  for (const char* text : {"", "sometimes", "1.5", "-0.1", "nan", "inf", "0.5x"})
+  for (const char* text : {"", "sometimes", "1.5", "-0.1", "nan", "inf", "0.5x", " 0.5", "+0.5", "0x1p-2"})
     ExpectRejected(platform::ParseAdFill, text, "--ad-fill");
 }
 

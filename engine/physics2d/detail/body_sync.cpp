@@ -1,8 +1,6 @@
 #include "engine/physics2d/detail/body_sync.h"
 
-#include <bit>
-#include <cstdint>
-
+#include "engine/core/float_bits.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics2d/detail/box2d_bridge.h"
@@ -11,7 +9,7 @@ namespace engine::physics2d_detail {
 namespace {
 
 // Bit equality: exact, and a NaN equals itself so a bad value is reported once, not every step.
-bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool Same(float a, float b) { return SameBits(a, b); }
 bool Same(glm::vec2 a, glm::vec2 b) { return Same(a.x, b.x) && Same(a.y, b.y); }
 
 }  // namespace
