@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/content/content_error.h"
+#include "game/flow/test_level.h"
 
 namespace {
 
@@ -23,6 +25,20 @@ void LoadTemplates(const std::filesystem::path& dir, LevelCatalogue& catalogue) 
       throw engine::ContentError(entry.path(), "builder", fmt::format("no level type is called '{}'", builder));
     catalogue.templates[entry.path().stem().string()] = std::move(record);
     catalogue.templateFiles[entry.path().stem().string()] = entry.path();
+  }
+}
+
+// Every level type the game ships is met in every list (the developer's test
+// level is never in one).
+void RequireEveryType(const std::filesystem::path& file, const MultiLevelsData& data, const LevelCatalogue& catalogue) {
+  std::set<std::string> played;
+  for (const MultiLevel& row : data.MultiLevels)
+    for (const std::string& id : row.ids) played.insert(catalogue.templates.at(id).at("builder").get<std::string>());
+  for (const auto& [id, record] : catalogue.templates) {
+    const std::string builder = record.at("builder").get<std::string>();
+    if (builder == test_level::kBuilder || played.count(builder)) continue;
+    throw engine::ContentError(file, "MultiLevels",
+                               fmt::format("never plays the level type '{}' (templates/{}.json)", builder, id));
   }
 }
 
@@ -52,6 +68,7 @@ MultiLevelsData LoadList(const std::filesystem::path& file, const LevelCatalogue
     }
     data.MultiLevels.push_back(std::move(row));
   }
+  RequireEveryType(file, data, catalogue);
   return data;
 }
 
