@@ -209,7 +209,7 @@ int RunApp(const Options& options) {
     exitCode = options.headless ? RunHeadless(session) : RunWindow(session);
     if (AutoplayBot::instance.get()) {
       summary = AutoplayBot::instance->summary();
-      std::cout << summary.Describe() << std::endl;
+      std::cout << summary.Describe() << '\n' << summary.DescribeTypes() << std::flush;
       if (!summary.complete || summary.stuck > 0) exitCode = 1;
     }
   }

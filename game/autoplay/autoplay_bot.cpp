@@ -9,6 +9,7 @@
 #include "game/art/game_art.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/flow/gamemanager.h"
+#include "game/flow/level_catalogue.h"
 #include "game/managers/ab_test_manager.h"
 #include "game/seam/scene_names.h"
 #include "meta/island/main_meta_controller.h"
@@ -29,6 +30,12 @@ std::string AutoplaySummary::Describe() const {
       won, lost, skipped, stuck, coins, showLevel, tier, islandVisits, coinsSpentOnIslands, bonusLevels);
 }
 
+std::string AutoplaySummary::DescribeTypes() const {
+  std::string lines;
+  for (const auto& [type, counts] : types) lines += DescribeType(type, counts) + "\n";
+  return lines;
+}
+
 void AutoplayBot::Awake() { lastShowLevel_ = engine::Prefs::GetInt("show_level"); }
 
 AutoplayBot::~AutoplayBot() = default;
@@ -37,6 +44,19 @@ namespace {
 int Reward() { return VictoryScreen::instance.get() ? VictoryScreen::instance->coinsForWin : 200; }
 int Variant() { return ABTestManager::Instance() ? static_cast<int>(ABTestManager::Instance()->Variant()) : 0; }
 int Tiers() { return EmojiProgressionManager::Instance()->TierCount(); }
+
+// The current sub-level's builder name, through its template id in the row.
+std::string TypeOf(const Gamemanager& gm) {
+  const std::string fallback = gm.currentLevel ? gm.currentLevel->name() : "unknown";
+  if (gm.multiLevels.empty()) return fallback;
+  const MultiLevel& row = gm.multiLevels.at(static_cast<std::size_t>(gm.Level()));
+  const auto index = static_cast<std::size_t>(gm.current_multi_level);
+  const LevelCatalogue* catalogue = LevelCatalogue::Installed();
+  if (!catalogue || index >= row.ids.size()) return fallback;
+  const auto record = catalogue->templates.find(row.ids[index]);
+  if (record == catalogue->templates.end()) return fallback;
+  return record->second.value("builder", fallback);
+}
 }  // namespace
 
 // Once the gameplay scene is up (the variant known, the screens made).
@@ -166,6 +186,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
     if (world().time().time() - playingSince_ > stuckAfterSeconds * 2) {
       engine::Log::Error("autoplay: stuck behind a dialog");
       ++summary_.stuck;
+      tally_.Stuck();
       Finish();
     }
     return;
@@ -174,6 +195,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
     if (world().time().time() - playingSince_ > stuckAfterSeconds) {
       engine::Log::Errorf("autoplay: stuck on {} (level {})", gm->currentLevel->name(), gm->level + 1);
       ++summary_.stuck;
+      tally_.Stuck();
       Finish();
       return;
     }
@@ -194,6 +216,8 @@ void AutoplayBot::PlayCurrentSubLevel() {
   LevelSolver* solver = LevelSolvers::For(*gm->currentLevel);
   if (!solver) {
     engine::Log::Errorf("autoplay: no solver knows {}", gm->currentLevel->name());
+    tally_.Start(gm->gameObject(), *gm->currentLevel, TypeOf(*gm));
+    tally_.Stuck();
     ++summary_.stuck;
     Finish();
     return;
@@ -201,6 +225,7 @@ void AutoplayBot::PlayCurrentSubLevel() {
   if (WindowManager* windows = WindowManager::instance.get(); windows && SoakTaps(windows->currentScreen)) return;
   playing_ = gm->currentLevel->handle();
   playingSince_ = world().time().time();
+  tally_.Start(gm->gameObject(), *gm->currentLevel, TypeOf(*gm));
   StartSolver(*gm);
 }
 
@@ -223,6 +248,7 @@ void AutoplayBot::StartSolver(Gamemanager& gm) {
   LevelSolver* solver = LevelSolvers::For(*gm.currentLevel);
   if (!solver) return;
   const bool lose = engine::Random::value() < loseRate;
+  tally_.ChoseLose(lose);
   solverRoutine_ = StartRoutine(solver->Play(playing_, *this, lose));
   solverEndedCheck_ = world().time().time();
   solverDone_ = false;
@@ -249,6 +275,7 @@ void AutoplayBot::AnswerScreens() {
     if (!sawVictory_) {
       // Watch the coins land and the meter fill, as a player would.
       sawVictory_ = true;
+      tally_.Won();
       nextTapAt_ = world().time().unscaledTime() + 1.5;
       return;
     }
@@ -257,6 +284,7 @@ void AutoplayBot::AnswerScreens() {
     if (!sawFail_) {
       sawFail_ = true;
       ++summary_.lost;
+      tally_.Lost();
     }
     tapped = SoakTaps(current) || TapButtonNamed("RestartButton");
   } else if (world().activeSceneName() == "SagaMap") {
@@ -371,6 +399,7 @@ void AutoplayBot::Update() {
 const AutoplaySummary& AutoplayBot::summary() {
   // A run cut short by --frames still reports where it got to.
   if (!summary_.complete) TakeFigures();
+  summary_.types = tally_.types();
   return summary_;
 }
 
@@ -383,6 +412,7 @@ void AutoplayBot::TakeFigures() {
 void AutoplayBot::Finish() {
   summary_.complete = true;
   TakeFigures();
+  summary_.types = tally_.types();
   engine::Log::Info(summary_.Describe());
   if (checker_) {
     std::printf("soak: %d levels, %d checks, %d violations, %d stuck\n", summary_.won + summary_.skipped,

@@ -13,6 +13,7 @@
 #include "engine/core/singleton.h"
 #include "engine/input/input.h"
 #include "game/autoplay/soak_checker.h"
+#include "game/autoplay/type_tally.h"
 #include "game/seam/level_solver.h"
 
 class Gamemanager;
@@ -30,7 +31,10 @@ struct AutoplaySummary {
   int coinsSpentOnIslands = 0;
   int bonusLevels = 0;
   bool complete = false;
+  TypeTally types;  // by the level type's builder name
   std::string Describe() const;
+  // One line a type, by name, for the lines after Describe().
+  std::string DescribeTypes() const;
 };
 
 class AutoplayBot : public engine::Behaviour, public BotFinger {
@@ -114,6 +118,7 @@ class AutoplayBot : public engine::Behaviour, public BotFinger {
   bool bonusAccepted_ = false;
   bool sawBonusVictory_ = false;
   AutoplaySummary summary_;
+  SubLevelTally tally_;
   std::unique_ptr<soak::SoakChecker> checker_;
   bool triedSkip_ = false;
   bool triedBoost_ = false;
