@@ -132,20 +132,20 @@ DeveloperPanel& BuildDeveloperPanel() {
   layout->childAlignment = ui::TextAnchor::UpperCenter;
 
   auto add = [&](const char* label, kit::Tone tone, std::function<void()> action) {
-    kit::KitButton b = kit::PillButton(column, label, tone, {520, 96});
+    kit::KitButton b = kit::PillButton(column, label, tone, {520, 88});
     b.button->onClick.Add(std::move(action));
     return b;
   };
   // "< what >": the arrows choose, the wide middle button plays the choice.
   auto addPicker = [&](const char* name, std::function<void(int)> cycle, std::function<void()> play) {
-    ui::RectTransform& row = kit::Element(column, name, {520, 96});
+    ui::RectTransform& row = kit::Element(column, name, {520, 88});
     auto* across = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     across->spacing = 10;
     across->childAlignment = ui::TextAnchor::MiddleCenter;
-    kit::PillButton(row, "<", kit::Tone::Blue, {90, 96}).button->onClick.Add([cycle] { cycle(-1); });
-    kit::KitButton middle = kit::PillButton(row, "Play", kit::Tone::Green, {320, 96});
+    kit::PillButton(row, "<", kit::Tone::Blue, {88, 88}).button->onClick.Add([cycle] { cycle(-1); });
+    kit::KitButton middle = kit::PillButton(row, "Play", kit::Tone::Green, {324, 88});
     middle.button->onClick.Add(std::move(play));
-    kit::PillButton(row, ">", kit::Tone::Blue, {90, 96}).button->onClick.Add([cycle] { cycle(1); });
+    kit::PillButton(row, ">", kit::Tone::Blue, {88, 88}).button->onClick.Add([cycle] { cycle(1); });
     return middle.label;
   };
   add("Win level", kit::Tone::Green, [] { OnLevel([](Gamemanager& gm) { gm.Win(); }); });
