@@ -114,6 +114,7 @@ void Gamemanager::Awake() {
   if (!PendingTestLevels.empty()) {
     testLevel = true;
     testLevels = std::exchange(PendingTestLevels, {});
+    developerPick = true;
   }
   if (!restarrOff) PlaceLevels();
   ShowBonusLevel();
@@ -222,6 +223,8 @@ void Gamemanager::WinIncreaseLevel() {
   }
   End = true;
   VibrationManager::Instance()->Victory();
+  // A pick is a look at one template, off the list: the player stays where they were.
+  if (developerPick) return;
   // The four keys of the position change together (a skip has no outer change).
   engine::StoreChangeScope change;
   const int shown = engine::stored::Counter("show_level");

@@ -49,6 +49,8 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   int bonusLevelFrequency = 5;
   bool testLevel = false;
   std::vector<engine::Template> testLevels;
+  // Set while a developer pick plays: its win or skip is not the player's progress.
+  bool developerPick = false;
   float width = 0;
 
   void Awake() override;

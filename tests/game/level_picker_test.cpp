@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Types, LevelPickerTest,
                                            PickCase{"tap", {"tap_01", "tap_02"}}),
                          [](const auto& c) { return std::string(c.param.type); });
 
-// A template by id, backwards from the first; the next load is the stored row again.
-TEST_F(LevelPickerTest, ATemplatePlaysByIdOnceThenTheStoredRowComesBack) {
+// A template by id, backwards from the first; winning it moves nothing, and the
+// next load is the stored row again.
+TEST_F(LevelPickerTest, ATemplatePlaysByIdAndItsWinLeavesTheStoredRowToComeBack) {
   PressF1();
   const std::vector<engine::ui::Button*> row = Row("TemplatePicker");
   ASSERT_EQ(row.size(), 3u);
@@ -114,6 +115,12 @@ TEST_F(LevelPickerTest, ATemplatePlaysByIdOnceThenTheStoredRowComesBack) {
   Frames(2);
   EXPECT_EQ(Playing(), "tap_02");
   EXPECT_EQ(Prefs::GetInt("multi_level"), 4);
+
+  // Won, it is over, but the player's position and level number stay put.
+  gm().Win();
+  EXPECT_TRUE(gm().End);
+  EXPECT_EQ(Prefs::GetInt("multi_level"), 4);
+  EXPECT_EQ(Prefs::GetInt("show_level"), 4);
 
   gm().LoadAgainLevel();
   Frames(2);
