@@ -89,6 +89,12 @@ void DeveloperPanel::CycleTemplate(int step) {
   RefreshLabels();
 }
 
+void DeveloperPanel::PlayPicked(void (*play)(LevelPicker&)) {
+  // Closed first: the panel would hide the level it loads.
+  if (open()) Toggle();
+  play(picker);
+}
+
 void DeveloperPanel::RefreshLabels() {
   if (typeText) typeText->text = "Play " + picker.SelectedType();
   if (templateText) templateText->text = "Play " + picker.SelectedTemplate();
@@ -137,7 +143,7 @@ DeveloperPanel& BuildDeveloperPanel() {
     return b;
   };
   // "< what >": the arrows choose, the wide middle button plays the choice.
-  auto addPicker = [&](const char* name, std::function<void(int)> cycle, std::function<void()> play) {
+  auto addPicker = [&](const char* name, const std::function<void(int)>& cycle, std::function<void()> play) {
     ui::RectTransform& row = kit::Element(column, name, {520, 88});
     auto* across = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
     across->spacing = 10;
@@ -169,15 +175,11 @@ DeveloperPanel& BuildDeveloperPanel() {
     });
   });
   dev->typeText = addPicker(
-      "TypePicker", [dev](int step) { dev->CycleType(step); }, [dev] {
-        dev->Toggle();
-        dev->picker.PlayType();
-      });
+      "TypePicker", [dev](int step) { dev->CycleType(step); },
+      [dev] { dev->PlayPicked([](LevelPicker& p) { p.PlayType(); }); });
   dev->templateText = addPicker(
-      "TemplatePicker", [dev](int step) { dev->CycleTemplate(step); }, [dev] {
-        dev->Toggle();
-        dev->picker.PlayTemplate();
-      });
+      "TemplatePicker", [dev](int step) { dev->CycleTemplate(step); },
+      [dev] { dev->PlayPicked([](LevelPicker& p) { p.PlayTemplate(); }); });
   add("+500 coins", kit::Tone::Orange, [] {
     if (CoinManager* coins = CoinManager::Instance()) coins->EarnCoins();
   });

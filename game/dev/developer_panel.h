@@ -32,6 +32,7 @@ class DeveloperPanel : public engine::Behaviour {
   void CycleSpeed();
   void CycleType(int step);
   void CycleTemplate(int step);
+  void PlayPicked(void (*play)(LevelPicker&));
 
  private:
   void RefreshLabels();
