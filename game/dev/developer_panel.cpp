@@ -57,6 +57,8 @@ void DeveloperPanel::Toggle() {
   panel->SetActive(!panel->activeSelf());
   if (hapticsText) hapticsText->gameObject().SetActive(panel->activeSelf());
   if (drawsText) drawsText->gameObject().SetActive(panel->activeSelf());
+  // The catalogue is read on opening: it is installed after the panel is built.
+  if (open()) picker.Refresh();
   RefreshLabels();
 }
 
@@ -77,7 +79,25 @@ void DeveloperPanel::CycleSpeed() {
   RefreshLabels();
 }
 
+void DeveloperPanel::CycleType(int step) {
+  picker.CycleType(step);
+  RefreshLabels();
+}
+
+void DeveloperPanel::CycleTemplate(int step) {
+  picker.CycleTemplate(step);
+  RefreshLabels();
+}
+
+void DeveloperPanel::PlayPicked(void (*play)(LevelPicker&)) {
+  // Closed first: the panel would hide the level it loads.
+  if (open()) Toggle();
+  play(picker);
+}
+
 void DeveloperPanel::RefreshLabels() {
+  if (typeText) typeText->text = "Play " + picker.SelectedType();
+  if (templateText) templateText->text = "Play " + picker.SelectedTemplate();
   if (variantText && ABTestManager::Instance())
     variantText->text = "Variant " + ABTestManager::VariantName(ABTestManager::Instance()->Variant());
   if (speedText) speedText->text = fmt::format("Speed x{}", world().time().timeScale());
@@ -114,13 +134,25 @@ DeveloperPanel& BuildDeveloperPanel() {
   ui::RectTransform& column = kit::Element(panel, "Buttons", {560, 1160});
   column.anchoredPosition = {0, -40};
   auto* layout = column.gameObject().AddComponent<ui::VerticalLayoutGroup>();
-  layout->spacing = 14;
+  layout->spacing = 10;
   layout->childAlignment = ui::TextAnchor::UpperCenter;
 
   auto add = [&](const char* label, kit::Tone tone, std::function<void()> action) {
-    kit::KitButton b = kit::PillButton(column, label, tone, {520, 112});
+    kit::KitButton b = kit::PillButton(column, label, tone, {520, 88});
     b.button->onClick.Add(std::move(action));
     return b;
+  };
+  // "< what >": the arrows choose, the wide middle button plays the choice.
+  auto addPicker = [&](const char* name, const std::function<void(int)>& cycle, std::function<void()> play) {
+    ui::RectTransform& row = kit::Element(column, name, {520, 88});
+    auto* across = row.gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+    across->spacing = 10;
+    across->childAlignment = ui::TextAnchor::MiddleCenter;
+    kit::PillButton(row, "<", kit::Tone::Blue, {88, 88}).button->onClick.Add([cycle] { cycle(-1); });
+    kit::KitButton middle = kit::PillButton(row, "Play", kit::Tone::Green, {324, 88});
+    middle.button->onClick.Add(std::move(play));
+    kit::PillButton(row, ">", kit::Tone::Blue, {88, 88}).button->onClick.Add([cycle] { cycle(1); });
+    return middle.label;
   };
   add("Win level", kit::Tone::Green, [] { OnLevel([](Gamemanager& gm) { gm.Win(); }); });
   add("Previous level", kit::Tone::Blue, [] {
@@ -142,6 +174,12 @@ DeveloperPanel& BuildDeveloperPanel() {
       gm.JumpTo28();
     });
   });
+  dev->typeText = addPicker(
+      "TypePicker", [dev](int step) { dev->CycleType(step); },
+      [dev] { dev->PlayPicked([](LevelPicker& p) { p.PlayType(); }); });
+  dev->templateText = addPicker(
+      "TemplatePicker", [dev](int step) { dev->CycleTemplate(step); },
+      [dev] { dev->PlayPicked([](LevelPicker& p) { p.PlayTemplate(); }); });
   add("+500 coins", kit::Tone::Orange, [] {
     if (CoinManager* coins = CoinManager::Instance()) coins->EarnCoins();
   });

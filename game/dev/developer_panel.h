@@ -1,12 +1,14 @@
 #pragma once
-// The developer panel (F1): level jumps, coins, the A/B variant and the game
-// speed, plus a flash of every haptic pattern played. Lives for the run.
+// The developer panel (F1): level jumps, a level picker, coins, the A/B
+// variant and the game speed, plus a flash of every haptic pattern played.
+// Lives for the run.
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/singleton.h"
 #include "engine/ui/text.h"
+#include "game/dev/level_picker.h"
 
 class DeveloperPanel : public engine::Behaviour {
  public:
@@ -18,6 +20,9 @@ class DeveloperPanel : public engine::Behaviour {
       nullptr;  // the last frame's draw counts, shown with the panel  // the haptics flash, shown with the panel
   engine::ui::Text* variantText = nullptr;
   engine::ui::Text* speedText = nullptr;
+  engine::ui::Text* typeText = nullptr;
+  engine::ui::Text* templateText = nullptr;
+  LevelPicker picker;
 
   void Update() override;
 
@@ -25,6 +30,9 @@ class DeveloperPanel : public engine::Behaviour {
   bool open() const { return panel && panel->activeSelf(); }
   void CycleVariant();
   void CycleSpeed();
+  void CycleType(int step);
+  void CycleTemplate(int step);
+  void PlayPicked(void (*play)(LevelPicker&));
 
  private:
   void RefreshLabels();

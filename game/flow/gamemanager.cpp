@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <utility>
+
 #include "engine/core/camera.h"
 #include "engine/core/process_statics.h"
 #include "engine/core/world.h"
@@ -36,6 +38,7 @@ int Gamemanager::LevelLost = 0;
 bool Gamemanager::PlayedBonuLevel = false;
 bool Gamemanager::RestartedLevel = false;
 int Gamemanager::LastLevel = 0;
+std::vector<engine::Template> Gamemanager::PendingTestLevels;
 
 namespace {
 
@@ -45,6 +48,7 @@ namespace {
   Gamemanager::PlayedBonuLevel = false;
   Gamemanager::RestartedLevel = false;
   Gamemanager::LastLevel = 0;
+  Gamemanager::PendingTestLevels.clear();
 });
 
 void SetLabel(engine::GameObject& object, const std::string& text, engine::Color color) {
@@ -107,6 +111,11 @@ void Gamemanager::Awake() {
     width = 1.5f * right - left;
   }
   Provide([self = handle<Gamemanager>()]() -> LevelFlow* { return self.get(); });
+  if (!PendingTestLevels.empty()) {
+    testLevel = true;
+    testLevels = std::exchange(PendingTestLevels, {});
+    developerPick = true;
+  }
   if (!restarrOff) PlaceLevels();
   ShowBonusLevel();
 }
@@ -214,6 +223,8 @@ void Gamemanager::WinIncreaseLevel() {
   }
   End = true;
   VibrationManager::Instance()->Victory();
+  // A pick is a look at one template, off the list: the player stays where they were.
+  if (developerPick) return;
   // The four keys of the position change together (a skip has no outer change).
   engine::StoreChangeScope change;
   const int shown = engine::stored::Counter("show_level");
@@ -286,6 +297,11 @@ void Gamemanager::LoadSpecificLevel(int lvl) {
   Prefs::SetInt("multi_level", lvl);
   Prefs::SetInt("current_multi_level", 0);
   LoadAgainLevel();
+}
+
+void Gamemanager::PlayTestLevel(engine::Template level) {
+  PendingTestLevels = {std::move(level)};
+  engine::World::Current().LoadScene(Scenes::kParents);
 }
 
 void Gamemanager::JumpTo28() {

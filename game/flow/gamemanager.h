@@ -25,6 +25,9 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   // level for screens shown in other scenes (the bonus level's victory).
   static inline engine::Singleton<Gamemanager> Instance;
   static int LastLevel;
+  // A developer pick: the next gameplay scene plays these in test mode
+  // instead of the stored row, and forgets them once placed.
+  static std::vector<engine::Template> PendingTestLevels;
 
   engine::Handle<engine::GameObject> RayCatcher;
   bool restarrOff = false;
@@ -46,6 +49,8 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   int bonusLevelFrequency = 5;
   bool testLevel = false;
   std::vector<engine::Template> testLevels;
+  // Set while a developer pick plays: its win or skip is not the player's progress.
+  bool developerPick = false;
   float width = 0;
 
   void Awake() override;
@@ -74,6 +79,9 @@ class Gamemanager : public engine::Behaviour, public LevelFlow {
   void PreviousLevel();
   void LoadSpecificLevel(int lvl);
   void JumpTo28();
+  // Loads the gameplay scene on this one template alone, leaving the stored
+  // position as it is (works from any scene).
+  static void PlayTestLevel(engine::Template level);
 
   void WinIncreaseLevel();
   // The multi-level index wrapped into the list: after one pass, entries
