@@ -14,6 +14,7 @@
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
 #include "bench/drawn_frame.h"
+#include "bench/level_bench.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -31,54 +32,15 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = bench::kLevelWidth;
+constexpr int kHeight = bench::kLevelHeight;
 constexpr int kHeldFrames = 36;
 
-nlohmann::json Template(const char* id) {
-  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
-                              (std::string(id) + ".json"));
-}
+nlohmann::json Template(const char* id) { return bench::ShippedTemplate(id); }
 
-// A world with the game's portrait camera and art, holding one level.
-struct MemoryBench {
-  MemoryBench() {
-    engine::Log::SetQuiet(true);
-    engine::Prefs::Install(store.get());
-    world = std::make_unique<engine::World>();
-    world->screen().Resize(kWidth, kHeight);
-    engine::Physics2D::Of(*world);
-    engine::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->orthographicSize = 10;
-    sprites.SetWorldPixelsPerUnit(48);
-    sprites.SetCanvasScale(0.5f);
-    art::Install(&sprites);
-    minigames::PreloadMemoryLevels();
-    offscreen.Init(kWidth, kHeight);
-  }
-  ~MemoryBench() {
-    world.reset();
-    art::Install(nullptr);
-    engine::Prefs::Install(nullptr);
-  }
-  glm::vec2 Screen(glm::vec3 at) const { return glm::vec2(engine::Camera::main()->WorldToScreenPoint(at)); }
-  void Frame() {
-    world->Frame(kFrame);
-    world->input().BeginFrame();
-  }
-  void EmptyDraw() {
-    SDL_Renderer* r = offscreen.target().renderer();
-    SDL_SetRenderDrawColor(r, 111, 195, 255, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-  }
-
-  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
-  engine::SpriteLibrary sprites{PARENTS_CONTENT_DIR};
-  std::unique_ptr<engine::World> world;
-  engine::OffscreenRenderer offscreen;
+// The memory games' art is preloaded as the app does it.
+struct MemoryBench : bench::LevelBench {
+  MemoryBench() { minigames::PreloadMemoryLevels(); }
 };
 
 // The largest grid: two cards of different pairs turned, one of them under

@@ -12,6 +12,7 @@
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/drawn_frame.h"
+#include "bench/level_bench.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -31,44 +32,11 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = bench::kLevelWidth;
+constexpr int kHeight = bench::kLevelHeight;
 
 // A world with the game's portrait camera and art, holding one level.
-struct MiniGameBench {
-  MiniGameBench() {
-    engine::Log::SetQuiet(true);
-    engine::Prefs::Install(store.get());
-    world = std::make_unique<engine::World>();
-    world->screen().Resize(kWidth, kHeight);
-    engine::Physics2D::Of(*world);
-    engine::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->orthographicSize = 10;
-    sprites.SetWorldPixelsPerUnit(48);
-    sprites.SetCanvasScale(0.5f);
-    art::Install(&sprites);
-    offscreen.Init(kWidth, kHeight);
-  }
-  ~MiniGameBench() {
-    world.reset();
-    art::Install(nullptr);
-    engine::Prefs::Install(nullptr);
-  }
-  glm::vec2 Screen(glm::vec3 at) const { return glm::vec2(engine::Camera::main()->WorldToScreenPoint(at)); }
-  void EmptyDraw() {
-    SDL_Renderer* r = offscreen.target().renderer();
-    SDL_SetRenderDrawColor(r, 111, 195, 255, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-  }
-
-  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
-  engine::SpriteLibrary sprites{PARENTS_CONTENT_DIR};
-  std::unique_ptr<engine::World> world;
-  engine::OffscreenRenderer offscreen;
-};
+using MiniGameBench = bench::LevelBench;
 
 // The last, largest shipped maze; the figure is swiped left and right again
 // and again, so nearly every frame is a slide.
@@ -125,10 +93,7 @@ void BM_MazeSlidingFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_MazeSlidingFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-nlohmann::json Template(const char* id) {
-  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
-                              (std::string(id) + ".json"));
-}
+nlohmann::json Template(const char* id) { return bench::ShippedTemplate(id); }
 
 // The last car level: the finger drags the car to and fro along the open
 // bottom lane, so every frame moves the car, tests its trigger and, while

@@ -22,6 +22,7 @@
 
 #include "backend/sdl/offscreen_renderer.h"
 #include "bench/alloc_counter.h"
+#include "bench/level_bench.h"
 #include "engine/content/content_error.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -38,54 +39,22 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWidth = bench::kLevelWidth;
+constexpr int kHeight = bench::kLevelHeight;
 
-nlohmann::json Template(const char* id) {
-  return engine::LoadJsonFile(std::filesystem::path(PARENTS_CONTENT_DIR) / "levels/templates" /
-                              (std::string(id) + ".json"));
-}
+nlohmann::json Template(const char* id) { return bench::ShippedTemplate(id); }
 
-// A world with the game's portrait camera and art, holding one level.
-struct ReactionBench {
-  ReactionBench() {
-    engine::Log::SetQuiet(true);
-    engine::Prefs::Install(store.get());
-    world = std::make_unique<engine::World>();
-    world->screen().Resize(kWidth, kHeight);
-    engine::GameObject* cam = world->CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->orthographicSize = 10;
-    sprites.SetWorldPixelsPerUnit(48);
-    sprites.SetCanvasScale(0.5f);
-    art::Install(&sprites);
-    offscreen.Init(kWidth, kHeight);
-  }
-  ~ReactionBench() {
-    world.reset();
-    art::Install(nullptr);
-    engine::Prefs::Install(nullptr);
-  }
+// No physics: the reaction games take their taps through the UI's raycasts.
+// A frame here leaves the input's edges to the step that made them.
+struct ReactionBench : bench::LevelBench {
+  ReactionBench() : LevelBench(/*physics=*/false) {}
   template <typename Build>
   engine::GameObject* Load(const nlohmann::json& record, Build build) {
     return world->Instantiate([&](engine::Transform* parent) { return build(record, parent); });
   }
-  glm::vec2 Screen(glm::vec3 at) const { return glm::vec2(engine::Camera::main()->WorldToScreenPoint(at)); }
   void Frame() { world->Frame(kFrame); }
   // Drawn through the warm-up, so every texture shown is uploaded before timing.
   void Warm() { offscreen.Draw(*world); }
-  void EmptyDraw() {
-    SDL_Renderer* r = offscreen.target().renderer();
-    SDL_SetRenderDrawColor(r, 168, 224, 255, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-  }
-
-  std::unique_ptr<engine::PersistentStore> store = engine::PersistentStore::InMemory();
-  engine::SpriteLibrary sprites{PARENTS_CONTENT_DIR};
-  std::unique_ptr<engine::World> world;
-  engine::OffscreenRenderer offscreen;
 };
 
 // The last tap level with its face staying put (no hop), tapped beside.
