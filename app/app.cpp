@@ -101,16 +101,24 @@ struct Session {
 // With the screen known (the backend has started): art for its size, then
 // the start-up scene and the frames until the game ends.
 void PlayOn(Session& s, engine::Backend& backend) {
-  auto sprites = std::make_unique<engine::SpriteLibrary>(ContentDir(s.options));
+  // The cache outlives the library: the library's workers write into it.
   auto artCache = std::make_unique<engine::ArtCache>(engine::DefaultCacheDirectory("parents") / "art");
+  auto sprites = std::make_unique<engine::SpriteLibrary>(ContentDir(s.options));
   if (s.options.artCache) sprites->UseArtCache(artCache.get());
   SizeArt(*sprites, s.world.screen());
   art::Install(sprites.get());
-  PreloadLevelTypes();
   s.world.LoadSceneNow(Scenes::kStartup);
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
   loop.backendStarted = true;
+  // Once the splash shows, the art of every level type is read or drawn on
+  // worker threads behind it; a level that needs a picture before it is
+  // done waits for that one.
+  loop.afterFirstPresent = [library = sprites.get()] {
+    library->SetPreloadInBackground(true);
+    PreloadLevelTypes();
+    library->SetPreloadInBackground(false);
+  };
   auto timed = std::make_unique<TimingReport>(backend, std::cout);
   engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(*timed) : backend, loop);
   art::Install(nullptr);

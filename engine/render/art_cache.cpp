@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -16,12 +17,36 @@
 namespace engine {
 namespace {
 
-constexpr std::array<char, 8> kMagic = {'P', 'A', 'R', 'T', 'C', 'A', 'C', '1'};
+// The last byte is the format: an entry an older build wrote is simply
+// drawn again, it is not damaged.
+constexpr std::array<char, 8> kMagic = {'P', 'A', 'R', 'T', 'C', 'A', 'C', '2'};
+constexpr std::size_t kMagicFormatByte = 7;
+constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
-std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull) {
+std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t hash = kFnvBasis) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * kFnvPrime;
   return hash;
+}
+
+// A start reads tens of megabytes of pixels, so they are summed eight bytes
+// a step. Each step is a bijection of the running sum, so any one changed
+// word changes the result.
+std::uint64_t PixelChecksum(const std::vector<std::uint8_t>& pixels) {
+  std::uint64_t hash = kFnvBasis;
+  std::size_t i = 0;
+  for (; i + 8 <= pixels.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, pixels.data() + i, sizeof word);
+    hash = (hash ^ word) * kFnvPrime;
+  }
+  return Fnv1a(pixels.data() + i, pixels.size() - i, hash);
+}
+
+bool SameMagicOtherFormat(const std::array<char, 8>& magic) {
+  return std::equal(magic.begin(), magic.begin() + kMagicFormatByte, kMagic.begin()) &&
+         magic[kMagicFormatByte] != kMagic[kMagicFormatByte];
 }
 
 struct Header {
@@ -37,6 +62,11 @@ std::filesystem::path ArtCache::EntryPath(std::string_view svg, glm::ivec2 size)
   return folder_ / fmt::format("{:016x}-{}x{}.rgba", Fnv1a(svg.data(), svg.size()), size.x, size.y);
 }
 
+bool ArtCache::Contains(std::string_view svg, glm::ivec2 size) const {
+  std::error_code ec;
+  return std::filesystem::exists(EntryPath(svg, size), ec);
+}
+
 std::optional<RgbaImage> ArtCache::Load(std::string_view svg, glm::ivec2 size) {
   const std::filesystem::path path = EntryPath(svg, size);
   std::ifstream in(path, std::ios::binary);
@@ -44,12 +74,13 @@ std::optional<RgbaImage> ArtCache::Load(std::string_view svg, glm::ivec2 size) {
   Header h;
   RgbaImage image(size.x, size.y);
   in.read(reinterpret_cast<char*>(&h), sizeof h);
+  if (in && SameMagicOtherFormat(h.magic)) return std::nullopt;  // written by another build: drawn again
   const bool headerOk =
       in && h.magic == kMagic && h.drawing == Fnv1a(svg.data(), svg.size()) && h.width == size.x && h.height == size.y;
   if (headerOk)
     in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
   if (!headerOk || !in || in.peek() != std::char_traits<char>::eof() ||
-      h.checksum != Fnv1a(image.pixels.data(), image.pixels.size())) {
+      h.checksum != PixelChecksum(image.pixels)) {
     Log::Warningf("art cache: {} is damaged; drawing it again", path.string());
     return std::nullopt;
   }
@@ -69,7 +100,7 @@ void ArtCache::Store(std::string_view svg, glm::ivec2 size, const RgbaImage& ima
   h.drawing = Fnv1a(svg.data(), svg.size());
   h.width = size.x;
   h.height = size.y;
-  h.checksum = Fnv1a(image.pixels.data(), image.pixels.size());
+  h.checksum = PixelChecksum(image.pixels);
   bool ok = !ec;
   if (ok) {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);

@@ -25,6 +25,8 @@ class ArtCache {
   std::filesystem::path EntryPath(std::string_view svg, glm::ivec2 size) const;
 
   std::optional<RgbaImage> Load(std::string_view svg, glm::ivec2 size);
+  // An entry of that name is on disk (not checked: Load does that).
+  bool Contains(std::string_view svg, glm::ivec2 size) const;
   void Store(std::string_view svg, glm::ivec2 size, const RgbaImage& image);
 
   long long hits() const { return hits_; }

@@ -24,9 +24,12 @@ void SpriteLibrary::SetCanvasScale(float scale) {
 }
 
 void SpriteLibrary::Clear() {
+  background_.reset();  // its pictures are for the old sizes
   textures_.clear();
   sprites_.clear();
 }
+
+std::size_t SpriteLibrary::backgroundPending() const { return background_ ? background_->pending() : 0; }
 
 void SpriteLibrary::Forget(std::string_view path) {
   // Both caches' keys start with the path and a '|'.
@@ -76,6 +79,10 @@ std::shared_ptr<const Texture> SpriteLibrary::TextureFor(const std::string& path
                                                          glm::ivec2 pixels) {
   const std::string key = TextureKey(path, palette, pixels);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (std::optional<RasterResult> queued = background_ ? background_->Take(key) : std::nullopt) {
+    if (!queued->image) throw std::runtime_error(path + ": cannot rasterise (" + queued->error + ")");
+    return AdoptTexture(key, path, std::move(*queued->image), queued->rasterised);
+  }
   if (inFrameLoop_) {
     ++rasterisedInLoop_;
     Log::Warningf("sprites: {} was rasterised during a frame; preload it with its scene", key);
@@ -84,11 +91,53 @@ std::shared_ptr<const Texture> SpriteLibrary::TextureFor(const std::string& path
   bool rasterised = false;
   auto image = Draw(palette.Apply(Source(path)), pixels, error, rasterised);
   if (!image) throw std::runtime_error(path + ": cannot rasterise (" + error + ")");
+  return AdoptTexture(key, path, std::move(*image), rasterised);
+}
+
+std::shared_ptr<const Texture> SpriteLibrary::AdoptTexture(const std::string& key, const std::string& path,
+                                                           RgbaImage image, bool rasterised) {
   if (rasterised) ++rasterised_;
-  auto texture = Texture::Create(pixels.x, pixels.y, std::move(image->pixels), path);
+  auto texture = Texture::Create(image.width, image.height, std::move(image.pixels), path);
   texture->releasePixelsAfterUpload = !keepPixels;
   textures_.emplace(key, texture);
   return texture;
+}
+
+RgbaImage SpriteLibrary::Pixels(std::string_view path, glm::ivec2 pixelSize, const Palette& palette) {
+  const std::string p(path);
+  std::string error;
+  bool rasterised = false;
+  auto image = Draw(palette.Apply(Source(p)), pixelSize, error, rasterised);
+  if (!image) throw std::runtime_error(p + ": cannot rasterise (" + error + ")");
+  if (rasterised) ++rasterised_;
+  return std::move(*image);
+}
+
+void SpriteLibrary::Queue(const SpriteRequest& r) {
+  float pixelsPerUnit = 1;
+  const glm::ivec2 pixels = PixelSizeFor(r, pixelsPerUnit);
+  std::string key = TextureKey(r.path, r.palette, pixels);
+  if (textures_.count(key)) return;
+  Background().Add({std::move(key), Source(r.path), r.palette, pixels});
+}
+
+void SpriteLibrary::WarmArtCache(std::string_view path, glm::ivec2 pixelSize, const Palette& palette) {
+  if (!artCache_) return;
+  const std::string p(path);
+  Background().Add({"warm|" + TextureKey(p, palette, pixelSize), Source(p), palette, pixelSize, false});
+}
+
+RasterQueue& SpriteLibrary::Background() {
+  if (!background_) {
+    background_ = std::make_unique<RasterQueue>([this](const RasterJob& job) {
+      RasterResult made;
+      const std::string svg = job.palette.Apply(job.svg);
+      if (!job.keep && artCache_->Contains(svg, job.pixels)) return made;
+      made.image = Draw(svg, job.pixels, made.error, made.rasterised);
+      return made;
+    });
+  }
+  return *background_;
 }
 
 std::optional<RgbaImage> SpriteLibrary::Draw(const std::string& svg, glm::ivec2 pixels, std::string& error,
@@ -132,6 +181,18 @@ SpritePtr SpriteLibrary::Exact(std::string_view path, glm::ivec2 pixelSize, floa
 }
 
 int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
+  if (preloadInBackground_) {
+    int failed = 0;
+    for (const SpriteRequest& r : requests) {
+      try {
+        Queue(r);
+      } catch (const std::exception& e) {
+        Log::Errorf("sprites: {}", e.what());
+        ++failed;
+      }
+    }
+    return failed;
+  }
   // Rasterise every missing picture first, side by side on all cores; then
   // make the sprites in order, all from the cache.
   struct Job {
@@ -149,7 +210,7 @@ int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
       float pixelsPerUnit = 1;
       const glm::ivec2 pixels = PixelSizeFor(r, pixelsPerUnit);
       const std::string key = TextureKey(r.path, r.palette, pixels);
-      if (textures_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      if (textures_.count(key) || (background_ && background_->Has(key)) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
         continue;
       jobs.push_back({key, r.path, r.palette.Apply(Source(r.path)), {}, pixels, std::nullopt, false});
     } catch (const std::exception& e) {

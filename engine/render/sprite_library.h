@@ -14,12 +14,14 @@
 // misses the cache while the frame loop runs still works but is logged.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "engine/render/art_cache.h"
 #include "engine/render/palette.h"
+#include "engine/render/raster_queue.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -55,8 +57,24 @@ class SpriteLibrary {
                   glm::vec2 pivot = {0.5f, 0.5f});
 
   // Rasterises everything listed now, using every core. Returns how many
-  // requests failed (each is logged).
+  // requests failed (each is logged). In the background (below) it only
+  // queues them, and a failure is told when the sprite is asked for.
   int Preload(std::span<const SpriteRequest> requests);
+  // While on, Preload hands its pictures to worker threads and returns at
+  // once: a start shows its splash while the rest of the art is read or
+  // drawn. A sprite asked for before its picture is ready waits for it.
+  void SetPreloadInBackground(bool on) { preloadInBackground_ = on; }
+  // Pictures queued and not yet made.
+  std::size_t backgroundPending() const;
+
+  // A drawing's pixels at an exact size, read from the art cache or drawn
+  // (and kept there), for code that edits or samples them itself; the
+  // library keeps nothing of it. Throws std::runtime_error naming the file.
+  RgbaImage Pixels(std::string_view path, glm::ivec2 pixelSize, const Palette& palette = {});
+  // Makes sure the art cache holds that picture, drawing it on a worker
+  // thread when it does not; nothing is kept in memory. The preload of art
+  // that is read through Pixels.
+  void WarmArtCache(std::string_view path, glm::ivec2 pixelSize, const Palette& palette = {});
 
   // Between SetFrameLoopRunning(true) and (false), cache misses are logged.
   void SetFrameLoopRunning(bool running) { inFrameLoop_ = running; }
@@ -87,6 +105,10 @@ class SpriteLibrary {
   std::optional<glm::vec2> NativeSize(const std::string& path);
 
   std::optional<RgbaImage> Draw(const std::string& svg, glm::ivec2 pixels, std::string& error, bool& rasterised);
+  void Queue(const SpriteRequest& request);
+  RasterQueue& Background();
+  std::shared_ptr<const Texture> AdoptTexture(const std::string& key, const std::string& path, RgbaImage image,
+                                              bool rasterised);
 
   std::filesystem::path contentDir_;
   ArtCache* artCache_ = nullptr;
@@ -99,6 +121,9 @@ class SpriteLibrary {
   std::map<std::string, std::optional<glm::vec2>> nativeSizes_;     // path -> the drawing's own size
   std::map<std::string, std::shared_ptr<const Texture>> textures_;  // path|palette|WxH
   std::map<std::string, SpritePtr> sprites_;                        // texture key|ppu|pivot
+  bool preloadInBackground_ = false;
+  // Last: its workers use the members above, so it stops first.
+  std::unique_ptr<RasterQueue> background_;
 };
 
 }  // namespace engine

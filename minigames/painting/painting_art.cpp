@@ -1,36 +1,50 @@
 #include "minigames/painting/painting_art.h"
 
-#include <fstream>
+#include <cmath>
+#include <filesystem>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 
 #include "engine/content/content_error.h"
 #include "engine/render/sprite_library.h"
-#include "engine/render/svg_raster.h"
 #include "game/art/game_art.h"
 
 namespace painting_art {
 namespace {
 
+// Through the sprite library, so the pictures come from the art cache on a
+// later start.
 engine::RgbaImage Rasterise(const std::string& path, glm::ivec2 size) {
   const std::filesystem::path file = art::ContentDir() / path;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw engine::ContentError(file, "drawing", "the file is missing");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  std::optional<engine::RgbaImage> image = engine::RasterizeSvg(text.str(), size, error);
-  if (!image) throw engine::ContentError(file, "drawing", error);
-  return std::move(*image);
+  if (!std::filesystem::is_regular_file(file)) throw engine::ContentError(file, "drawing", "the file is missing");
+  try {
+    return art::Sprites().Pixels(path, size);
+  } catch (const std::runtime_error& e) {
+    throw engine::ContentError(file, "drawing", e.what());
+  }
+}
+
+glm::ivec2 ShownPixels(glm::vec2 worldSize) {
+  const float ppu = art::Sprites().worldPixelsPerUnit();
+  return {std::max(1, static_cast<int>(std::lround(worldSize.x * ppu))),
+          std::max(1, static_cast<int>(std::lround(worldSize.y * ppu)))};
 }
 
 }  // namespace
+
+void WarmReadable(const std::string& path) { art::Sprites().WarmArtCache(path, kReadablePixels); }
+
+void WarmStamp(const std::string& path, int pixels) { art::Sprites().WarmArtCache(path, {pixels, pixels}); }
+
+void WarmShown(const std::string& path, glm::vec2 worldSize) {
+  art::Sprites().WarmArtCache(path, ShownPixels(worldSize));
+}
 
 std::shared_ptr<const engine::RenderTexture> Readable(const std::string& path) {
   static std::map<std::string, std::shared_ptr<const engine::RenderTexture>> cache;
   auto& slot = cache[path];
   if (!slot) {
-    const engine::RgbaImage image = Rasterise(path, {256, 256});
+    const engine::RgbaImage image = Rasterise(path, kReadablePixels);
     auto texture = std::make_shared<engine::RenderTexture>(image.width, image.height, engine::Color::Clear(), path);
     texture->texture()->EditPixels() = image.pixels;
     slot = texture;
@@ -47,8 +61,7 @@ std::shared_ptr<const engine::RgbaImage> Stamp(const std::string& path, int pixe
 
 engine::SpritePtr Shown(const std::string& path, glm::vec2 worldSize, glm::vec2 pivot) {
   const float ppu = art::Sprites().worldPixelsPerUnit();
-  const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(worldSize.x * ppu))),
-                        std::max(1, static_cast<int>(std::lround(worldSize.y * ppu)))};
+  const glm::ivec2 size = ShownPixels(worldSize);
   static std::map<std::string, engine::SpritePtr> cache;
   const std::string key = path + "|" + std::to_string(size.x) + "x" + std::to_string(size.y) + "|" +
                           std::to_string(pivot.x) + "," + std::to_string(pivot.y);

@@ -20,6 +20,15 @@ std::shared_ptr<const engine::RgbaImage> Stamp(const std::string& path, int pixe
 // A drawing `worldSize` units across, at the library's pixels per unit.
 engine::SpritePtr Shown(const std::string& path, glm::vec2 worldSize, glm::vec2 pivot = {0.5f, 0.5f});
 
+// At launch: the same pictures drawn into the art cache on a worker thread,
+// so a level reads them from disk when it is built and the launch keeps
+// none of them in memory.
+void WarmReadable(const std::string& path);
+void WarmStamp(const std::string& path, int pixels);
+void WarmShown(const std::string& path, glm::vec2 worldSize);
+
+inline constexpr glm::ivec2 kReadablePixels{256, 256};
+
 inline constexpr const char* kFoamStamp = "art/painting/foam_stamp.svg";
 inline constexpr const char* kSpongeStamp = "art/painting/sponge_stamp.svg";
 inline constexpr const char* kSponge = "art/painting/sponge.svg";

@@ -21,23 +21,24 @@ namespace {
 
 const glm::vec2 kPicture{kPictureSize, kPictureSize};
 
-// Every drawing one painting record shows, as its builder asks for it.
+// Every drawing one painting record shows, as its builder asks for it, into
+// the art cache.
 void PreloadRecord(const nlohmann::json& record) {
   const std::string builder = record.value("builder", "");
   auto drawing = [&](const char* key) { return record.value(key, std::string()); };
   if (builder == kCleanPictureBuilder) {
-    painting_art::Shown(drawing("picture"), kPicture);
-    painting_art::Shown(drawing("dirt"), kPicture);
-    painting_art::Shown(drawing("frame"), kPicture);
-    painting_art::Readable(drawing("frame"));
-    painting_art::Readable(drawing("dirt"));
+    painting_art::WarmShown(drawing("picture"), kPicture);
+    painting_art::WarmShown(drawing("dirt"), kPicture);
+    painting_art::WarmShown(drawing("frame"), kPicture);
+    painting_art::WarmReadable(drawing("frame"));
+    painting_art::WarmReadable(drawing("dirt"));
   } else if (builder == kMakeUpBuilder) {
-    painting_art::Shown(drawing("face"), kPicture);
-    painting_art::Shown(drawing("goal"), kPicture);
-    painting_art::Readable(drawing("goal"));
+    painting_art::WarmShown(drawing("face"), kPicture);
+    painting_art::WarmShown(drawing("goal"), kPicture);
+    painting_art::WarmReadable(drawing("goal"));
   } else if (builder == kShaveBuilder) {
-    painting_art::Shown(drawing("face"), kPicture);
-    painting_art::Shown(drawing("beard"), kPicture);
+    painting_art::WarmShown(drawing("face"), kPicture);
+    painting_art::WarmShown(drawing("beard"), kPicture);
   }
 }
 
@@ -65,8 +66,8 @@ void PreloadPaintingLevels() {
       engine::Log::Warningf("{}: not preloaded: {}", entry.path().filename().string(), e.what());
     }
   }
-  painting_art::Stamp(painting_art::kFoamStamp, kStampPixels);
-  painting_art::Stamp(painting_art::kSpongeStamp, kStampPixels);
+  painting_art::WarmStamp(painting_art::kFoamStamp, kStampPixels);
+  painting_art::WarmStamp(painting_art::kSpongeStamp, kStampPixels);
 }
 
 }  // namespace painting

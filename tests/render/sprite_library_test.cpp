@@ -122,3 +122,39 @@ TEST(Palette, DerivesShadeAndHighlightFromTheMainColour) {
 }
 
 }  // namespace
+
+// At launch the art of every level type is queued while the splash shows;
+// what comes out must be what a plain request would have drawn.
+TEST_F(SpriteLibraryTest, BackgroundPreloadGivesTheSamePicturesWithoutDrawingInTheFrame) {
+  const Palette red = Palette::FromMain(Color::Hex(0xff4f5e));
+  const SpriteRequest wanted[] = {{"square.svg", red, SpriteRequest::Units::Ui, {64, 64}, {0.5f, 0.5f}},
+                                  {"disc.svg", {}, SpriteRequest::Units::World, {0.5f, 0.5f}, {0.5f, 0}},
+                                  {"nowhere.svg", {}, SpriteRequest::Units::Ui, {20, 20}, {0.5f, 0.5f}}};
+  library.SetPreloadInBackground(true);
+  LogCapture log;
+  EXPECT_EQ(library.Preload(wanted), 1) << "a missing file is told at once, and the rest still queued";
+  EXPECT_TRUE(log.Contains("nowhere.svg"));
+  library.SetPreloadInBackground(false);
+
+  SpriteLibrary plain(render_test::DataPath(""));
+  plain.keepPixels = true;
+  library.SetFrameLoopRunning(true);
+  EXPECT_EQ(library.Ui("square.svg", {64, 64}, red)->texture->pixels(),
+            plain.Ui("square.svg", {64, 64}, red)->texture->pixels());
+  EXPECT_EQ(library.World("disc.svg", {0.5f, 0.5f}, {}, {0, 0})->texture->pixels(),
+            plain.World("disc.svg", {0.5f, 0.5f}, {}, {0, 0})->texture->pixels())
+      << "another pivot of a queued picture shares it";
+  EXPECT_EQ(library.rasterisedInFrameLoop(), 0);
+  EXPECT_EQ(library.rasterisedCount(), 2);
+  EXPECT_EQ(library.backgroundPending(), 0u);
+}
+
+TEST_F(SpriteLibraryTest, ALibraryGoneBeforeItsBackgroundWorkIsDoneStopsCleanly) {
+  std::vector<SpriteRequest> many;
+  for (int size = 40; size < 240; ++size)
+    many.push_back({"disc.svg", {}, SpriteRequest::Units::Ui, {size, size}, {0.5f, 0.5f}});
+  auto doomed = std::make_unique<SpriteLibrary>(render_test::DataPath(""));
+  doomed->SetPreloadInBackground(true);
+  EXPECT_EQ(doomed->Preload(many), 0);
+  doomed.reset();  // the sanitizer runs catch a worker outliving it
+}
