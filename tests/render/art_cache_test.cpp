@@ -99,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                   io.put('\x5a');
                 },
                 true},
+        Between{"an older build wrote the entry",
+                [](ArtCacheFixture& f) {
+                  std::fstream io(f.Entry(), std::ios::binary | std::ios::in | std::ios::out);
+                  io.seekp(7);  // the format letter of the file's magic
+                  io.put('1');
+                },
+                true},
         Between{"the entry was emptied", [](ArtCacheFixture& f) { std::ofstream(f.Entry(), std::ios::trunc); }, true}),
     [](const ::testing::TestParamInfo<Between>& b) { return "Case" + std::to_string(b.index); });
 
