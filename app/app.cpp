@@ -114,10 +114,11 @@ void PlayOn(Session& s, engine::Backend& backend) {
   // Once the splash shows, the art of every level type is read or drawn on
   // worker threads behind it; a level that needs a picture before it is
   // done waits for that one.
-  loop.afterFirstPresent = [library = sprites.get()] {
+  loop.afterFirstPresent = [library = sprites.get(), cache = s.options.artCache ? artCache.get() : nullptr] {
     library->SetPreloadInBackground(true);
     PreloadLevelTypes();
     library->SetPreloadInBackground(false);
+    if (cache) cache->Prune(engine::ArtCache::kBudgetBytes);
   };
   auto timed = std::make_unique<TimingReport>(backend, std::cout);
   engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(*timed) : backend, loop);

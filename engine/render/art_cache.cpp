@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <vector>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/render/pixel_runs.h"
 
 namespace engine {
 namespace {
@@ -69,21 +72,25 @@ bool ArtCache::Contains(std::string_view svg, glm::ivec2 size) const {
 
 std::optional<RgbaImage> ArtCache::Load(std::string_view svg, glm::ivec2 size) {
   const std::filesystem::path path = EntryPath(svg, size);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;  // not made yet
+  const auto fileSize = static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg()));
+  in.seekg(0);
   Header h;
   RgbaImage image(size.x, size.y);
   in.read(reinterpret_cast<char*>(&h), sizeof h);
   if (in && SameMagicOtherFormat(h.magic)) return std::nullopt;  // written by another build: drawn again
   const bool headerOk =
       in && h.magic == kMagic && h.drawing == Fnv1a(svg.data(), svg.size()) && h.width == size.x && h.height == size.y;
-  if (headerOk)
-    in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
-  if (!headerOk || !in || in.peek() != std::char_traits<char>::eof() ||
-      h.checksum != PixelChecksum(image.pixels)) {
+  std::vector<std::uint8_t> runs(headerOk ? fileSize - sizeof h : 0);
+  if (headerOk) in.read(reinterpret_cast<char*>(runs.data()), static_cast<std::streamsize>(runs.size()));
+  if (!headerOk || !in || !DecodePixelRuns(runs, image.pixels) || h.checksum != PixelChecksum(image.pixels)) {
     Log::Warningf("art cache: {} is damaged; drawing it again", path.string());
     return std::nullopt;
   }
+  // Used now: the last to be pruned.
+  std::error_code ignored;
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
   ++hits_;
   return image;
 }
@@ -105,7 +112,8 @@ void ArtCache::Store(std::string_view svg, glm::ivec2 size, const RgbaImage& ima
   if (ok) {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&h), sizeof h);
-    out.write(reinterpret_cast<const char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
+    const std::vector<std::uint8_t> runs = EncodePixelRuns(image.pixels);
+    out.write(reinterpret_cast<const char*>(runs.data()), static_cast<std::streamsize>(runs.size()));
     ok = static_cast<bool>(out);
   }
   if (ok) std::filesystem::rename(part, path, ec);
@@ -116,6 +124,41 @@ void ArtCache::Store(std::string_view svg, glm::ivec2 size, const RgbaImage& ima
     return;
   }
   ++stored_;
+}
+
+long long ArtCache::Prune(std::uintmax_t maxBytes) {
+  struct Kept {
+    std::filesystem::path path;
+    std::filesystem::file_time_type used;
+    std::uintmax_t bytes;
+  };
+  std::vector<Kept> entries;
+  std::uintmax_t total = 0;
+  long long removed = 0;
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::filesystem::path& path = e.path();
+    const auto used = e.last_write_time(ec);
+    if (ec) continue;
+    // Half a file a killed run left behind; a minute old, nobody writes it any more.
+    if (path.extension() == ".part" && now - used > std::chrono::minutes(1)) {
+      removed += std::filesystem::remove(path, ec) ? 1 : 0;
+      continue;
+    }
+    if (path.extension() != ".rgba") continue;
+    const std::uintmax_t bytes = e.file_size(ec);
+    if (ec) continue;
+    entries.push_back({path, used, bytes});
+    total += bytes;
+  }
+  std::sort(entries.begin(), entries.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  for (const Kept& entry : entries) {
+    if (total <= maxBytes) break;
+    if (std::filesystem::remove(entry.path, ec)) ++removed;
+    total -= entry.bytes;
+  }
+  return removed;
 }
 
 }  // namespace engine

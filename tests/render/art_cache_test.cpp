@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -118,6 +120,43 @@ TEST(ArtCache, AFolderThatCannotBeWrittenOnlyTurnsTheCacheOff) {
   EXPECT_EQ(start.stored, 0);
   EXPECT_EQ(start.pixels, f.Draw(f.root / "no_cache_here_yet").pixels);
   EXPECT_FALSE(start.pixels.empty());
+}
+
+// The folder keeps to its budget: what was used least lately goes first,
+// and so does half a file a killed run left behind.
+TEST(ArtCache, PruningDropsTheLeastLatelyUsedAndLeftoverHalves) {
+  ArtCacheFixture f;
+  fs::create_directories(f.cacheDir);
+  const auto now = fs::file_time_type::clock::now();
+  auto file = [&](const std::string& name, std::size_t bytes, std::chrono::minutes age) {
+    std::ofstream(f.cacheDir / name, std::ios::binary) << std::string(bytes, 'x');
+    fs::last_write_time(f.cacheDir / name, now - age);
+  };
+  file("oldest.rgba", 400, std::chrono::minutes(300));
+  file("older.rgba", 400, std::chrono::minutes(200));
+  file("recent.rgba", 400, std::chrono::minutes(100));
+  file("killed.rgba.1-2.part", 50, std::chrono::minutes(10));
+  file("being_written.rgba.3-4.part", 50, std::chrono::minutes(0));
+  file("not_ours.txt", 5000, std::chrono::minutes(900));
+
+  EXPECT_EQ(ArtCache(f.cacheDir).Prune(900), 2);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(f.cacheDir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"being_written.rgba.3-4.part", "not_ours.txt", "older.rgba", "recent.rgba"}));
+
+  // A hit is a use: an entry read now outlives one used before it, however
+  // long ago it was first written.
+  ASSERT_EQ(f.Draw(f.cacheDir).stored, 1);
+  fs::path square;
+  for (const auto& e : fs::directory_iterator(f.cacheDir))
+    if (e.path().extension() == ".rgba" && e.file_size() != 400) square = e.path();
+  fs::last_write_time(square, now - std::chrono::minutes(500));
+  ASSERT_EQ(f.Draw(f.cacheDir).hits, 1);
+  EXPECT_EQ(ArtCache(f.cacheDir).Prune(fs::file_size(square) + 400), 1);
+  EXPECT_TRUE(fs::exists(square));
+  EXPECT_FALSE(fs::exists(f.cacheDir / "older.rgba"));
+  EXPECT_TRUE(fs::exists(f.cacheDir / "recent.rgba"));
 }
 
 }  // namespace
