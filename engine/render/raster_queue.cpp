@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -50,7 +51,15 @@ void RasterQueue::Add(RasterJob job) {
 
 void RasterQueue::StartWorkers() {
   // Called with the lock held; the threads wait for it before their first look.
-  while (workers_.size() < workerLimit_ && workers_.size() < queue_.size()) workers_.emplace_back([this] { Work(); });
+  while (workers_.size() < workerLimit_ && workers_.size() < queue_.size()) {
+    try {
+      workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      // No more threads here (a page built without them): what no worker
+      // makes is made when it is taken.
+      workerLimit_ = static_cast<unsigned>(workers_.size());
+    }
+  }
 }
 
 bool RasterQueue::Has(const std::string& key) const {
