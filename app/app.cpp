@@ -9,6 +9,7 @@
 
 #include "app/content_setup.h"
 #include "app/level_types.h"
+#include "app/staged_preload.h"
 #include "app/timing_report.h"
 #include "backend/headless/headless_backend.h"
 #include "backend/sdl/offscreen_renderer.h"
@@ -108,18 +109,13 @@ void PlayOn(Session& s, engine::Backend& backend) {
   SizeArt(*sprites, s.world.screen());
   art::Install(sprites.get());
   s.world.LoadSceneNow(Scenes::kStartup);
-  engine::LoopOptions loop;
-  loop.maxFrames = s.options.frames;
-  loop.backendStarted = true;
   // Once the splash shows, the art of every level type is read or drawn on
   // worker threads behind it; a level that needs a picture before it is
   // done waits for that one.
-  loop.afterFirstPresent = [library = sprites.get(), cache = s.options.artCache ? artCache.get() : nullptr] {
-    library->SetPreloadInBackground(true);
-    PreloadLevelTypes();
-    library->SetPreloadInBackground(false);
-    if (cache) cache->Prune(engine::ArtCache::kBudgetBytes);
-  };
+  s.world.AddSystem<StagedPreload>();
+  engine::LoopOptions loop;
+  loop.maxFrames = s.options.frames;
+  loop.backendStarted = true;
   auto timed = std::make_unique<TimingReport>(backend, std::cout);
   engine::RunGameLoop(s.world, s.options.reportTiming ? static_cast<engine::Backend&>(*timed) : backend, loop);
   art::Install(nullptr);

@@ -28,16 +28,17 @@ void RegisterLevelTypes() {
   painting::RegisterPaintingLevels();
 }
 
+std::span<void (*const)()> LevelTypePreloads() {
+  static constexpr void (*kSteps[])() = {
+      faces::PreloadFamilyLevels,         guess::PreloadGuessLevels,          minigames::PreloadPathLevels,
+      minigames::PreloadPhysicsLevels,    minigames::PreloadMemoryLevels,     minigames::PreloadSortingLevels,
+      minigames::PreloadDifferencesLevels, minigames::PreloadReactionLevels, painting::PreloadPaintingLevels,
+  };
+  return kSteps;
+}
+
 void PreloadLevelTypes() {
-  faces::PreloadFamilyLevels();
-  guess::PreloadGuessLevels();
-  minigames::PreloadPathLevels();
-  minigames::PreloadPhysicsLevels();
-  minigames::PreloadMemoryLevels();
-  minigames::PreloadSortingLevels();
-  minigames::PreloadDifferencesLevels();
-  minigames::PreloadReactionLevels();
-  painting::PreloadPaintingLevels();
+  for (auto step : LevelTypePreloads()) step();
 }
 
 }  // namespace parents

@@ -1,7 +1,6 @@
 #pragma once
 // The seam between the engine and a platform: a window with a GPU renderer,
 // or a headless stepper with scripted input. The game loop is the same for all.
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -30,9 +29,6 @@ class Backend {
 struct LoopOptions {
   long long maxFrames = -1;     // -1: until the backend or the game asks to quit
   bool backendStarted = false;  // the caller already ran Backend::Start
-  // Runs once, right after the first frame is presented: work the first
-  // picture need not wait for.
-  std::function<void()> afterFirstPresent;
 };
 
 // Runs frames until quit. Returns the number of frames run. In a browser it

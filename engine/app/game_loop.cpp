@@ -38,7 +38,7 @@ struct BrowserLoop {
 void BrowserFrame(void* arg) {
   auto& loop = *static_cast<BrowserLoop*>(arg);
   const Frame frame = RunFrame(loop.world, loop.backend);
-  if (frame != Frame::Quit && ++loop.frames == 1 && loop.options.afterFirstPresent) loop.options.afterFirstPresent();
+  if (frame != Frame::Quit) ++loop.frames;
   if (frame == Frame::Ran && (loop.options.maxFrames < 0 || loop.frames < loop.options.maxFrames)) return;
   emscripten_cancel_main_loop();
   loop.backend.Shutdown(loop.world);
@@ -57,7 +57,7 @@ long long RunGameLoop(World& world, Backend& backend, const LoopOptions& options
   while (options.maxFrames < 0 || frames < options.maxFrames) {
     const Frame frame = RunFrame(world, backend);
     if (frame == Frame::Quit) break;
-    if (++frames == 1 && options.afterFirstPresent) options.afterFirstPresent();
+    ++frames;
     if (frame == Frame::Last) break;
     backend.Pace(world);
   }

@@ -96,6 +96,7 @@ class SpriteLibrary {
   // Rasterised pictures are looked up in and written to this cache (kept
   // by the caller, used from the rasterising threads too); null: none.
   void UseArtCache(ArtCache* cache) { artCache_ = cache; }
+  ArtCache* artCache() const { return artCache_; }
 
  private:
   std::shared_ptr<const Texture> TextureFor(const std::string& path, const Palette& palette, glm::ivec2 pixels);
