@@ -9,7 +9,7 @@
 
 #include "app/content_setup.h"
 #include "app/level_types.h"
-#include "app/staged_preload.h"
+#include "app/staged_start.h"
 #include "app/timing_report.h"
 #include "backend/headless/headless_backend.h"
 #include "backend/sdl/offscreen_renderer.h"
@@ -109,10 +109,10 @@ void PlayOn(Session& s, engine::Backend& backend) {
   SizeArt(*sprites, s.world.screen());
   art::Install(sprites.get());
   s.world.LoadSceneNow(Scenes::kStartup);
-  // Once the splash shows, the art of every level type is read or drawn on
-  // worker threads behind it; a level that needs a picture before it is
-  // done waits for that one.
-  s.world.AddSystem<StagedPreload>();
+  // Once the splash shows: the sound, and the art of every level type, read
+  // or drawn on worker threads behind it; a level that needs a picture
+  // before it is done waits for that one.
+  s.world.AddSystem<StagedStart>(GameStartSteps());
   engine::LoopOptions loop;
   loop.maxFrames = s.options.frames;
   loop.backendStarted = true;
@@ -198,7 +198,6 @@ int RunApp(const Options& options) {
   auto services =
       std::make_unique<platform::PlatformServices>(PlatformOptionsFor(options), engine::Prefs::Store().Database());
   platform::PlatformServices::Install(*services);
-  engine::AudioSystem::Shared().Init();
 
   int exitCode = 0;
   AutoplaySummary summary;

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -18,11 +19,23 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
+// Worker threads log too (the art cache's warnings while pictures are read
+// behind the splash): one line at a time, and never while the sink changes.
+// Recursive, so a sink may log.
+std::recursive_mutex& SinkMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view line) { CurrentSink()(level, line); }
+void Log::Write(LogLevel level, std::string_view line) {
+  std::lock_guard lock(SinkMutex());
+  CurrentSink()(level, line);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
+  std::lock_guard lock(SinkMutex());
   Sink previous = std::move(CurrentSink());
   CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
   return previous;
