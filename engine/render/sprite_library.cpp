@@ -38,6 +38,28 @@ void SpriteLibrary::Forget(std::string_view path) {
   drop(sprites_);
 }
 
+std::size_t SpriteLibrary::ReleaseUnused() {
+  // A count of one is the library's own handle. Sprites go first: a sprite
+  // still shown keeps its texture alive through its own handle.
+  auto unused = [this](const auto& entry) {
+    return entry.second.use_count() == 1 && !resident_.contains(entry.first);
+  };
+  std::erase_if(sprites_, unused);
+  return std::erase_if(textures_, unused);
+}
+
+void SpriteLibrary::KeepHeldResident() {
+  residentKept_ = true;
+  for (const auto& [key, texture] : textures_) resident_.insert(key);
+  for (const auto& [key, sprite] : sprites_) resident_.insert(key);
+}
+
+std::size_t SpriteLibrary::PixelBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, texture] : textures_) bytes += texture->pixels().size();
+  return bytes;
+}
+
 std::string SpriteLibrary::TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels) {
   return fmt::format("{}|{}|{}x{}", path, palette.Key(), pixels.x, pixels.y);
 }
