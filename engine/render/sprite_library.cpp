@@ -41,9 +41,7 @@ void SpriteLibrary::Forget(std::string_view path) {
 std::size_t SpriteLibrary::ReleaseUnused() {
   // A count of one is the library's own handle. Sprites go first: a sprite
   // still shown keeps its texture alive through its own handle.
-  auto unused = [this](const auto& entry) {
-    return entry.second.use_count() == 1 && !resident_.contains(entry.first);
-  };
+  auto unused = [this](const auto& entry) { return entry.second.use_count() == 1 && !resident_.contains(entry.first); };
   std::erase_if(sprites_, unused);
   return std::erase_if(textures_, unused);
 }

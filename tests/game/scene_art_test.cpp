@@ -41,15 +41,18 @@ struct SceneArt : ::testing::Test {
   SceneArt() : sprites(PARENTS_CONTENT_DIR) {
     engine::Log::SetQuiet(true);
     art::Install(&sprites);
-    world.RegisterScene("Shows", WithSceneArt([this] {
-                          keptTexture = Showing("kept", kKeptArt)->GetComponent<engine::SpriteRenderer>()->sprite->texture;
-                          engine::World::Current().DontDestroyOnLoad(engine::World::Current().Find("kept"));
-                          sceneTexture = Showing("scene", kSceneArt)->GetComponent<engine::SpriteRenderer>()->sprite->texture;
-                        }));
+    world.RegisterScene("Shows", WithSceneArt([this] { BuildShows(); }));
     world.RegisterScene("Empty", WithSceneArt([] {}));
     world.RegisterScene("Late", WithSceneArt([] { engine::GameObject::Create("shower")->AddComponent<LateShower>(); }));
   }
   ~SceneArt() override { art::Install(nullptr); }
+  // One picture on an object kept across loads, one on the scene's own.
+  void BuildShows() {
+    engine::GameObject* kept = Showing("kept", kKeptArt);
+    engine::World::Current().DontDestroyOnLoad(kept);
+    keptTexture = kept->GetComponent<engine::SpriteRenderer>()->sprite->texture;
+    sceneTexture = Showing("scene", kSceneArt)->GetComponent<engine::SpriteRenderer>()->sprite->texture;
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Frame(1 / 60.0);
   }
