@@ -5,6 +5,7 @@
 // every level it ever played.
 #include "engine/core/world.h"
 
-// The art the library holds at the first scene load (every level type's
-// launch preload) stays resident for the run.
+// The art the library holds when the game first leaves the start-up scene
+// (every level type's preload) stays resident for the run. A cache miss after
+// a scene's first frame is logged as a hitch.
 engine::SceneBuilder WithSceneArt(engine::SceneBuilder build);

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/art/game_art.h"
 #include "game/scenes/scene_art.h"
+#include "game/seam/scene_names.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ struct SceneArt : ::testing::Test {
     engine::Log::SetQuiet(true);
     art::Install(&sprites);
     world.RegisterScene("Shows", WithSceneArt([this] { BuildShows(); }));
+    world.RegisterScene(Scenes::kStartup, WithSceneArt([] {}));
     world.RegisterScene("Empty", WithSceneArt([] {}));
     world.RegisterScene("Late", WithSceneArt([] { engine::GameObject::Create("shower")->AddComponent<LateShower>(); }));
   }
@@ -63,10 +65,13 @@ struct SceneArt : ::testing::Test {
 };
 
 TEST_F(SceneArt, ALoadDropsOnlyWhatTheLastSceneAloneShowed) {
+  world.LoadSceneNow(Scenes::kStartup);
+  // The level types' art comes in while the start-up scene shows.
   const std::weak_ptr<const engine::Texture> launch = sprites.World(kLaunchArt, {1, 1})->texture;
-  world.LoadSceneNow("Shows");
   Frames(2);
-  ASSERT_FALSE(launch.expired()) << "the first load keeps the launch art resident";
+  world.LoadScene("Shows");
+  Frames(2);
+  ASSERT_FALSE(launch.expired()) << "leaving the start-up scene keeps the launch art resident";
   ASSERT_FALSE(sceneTexture.expired());
 
   world.LoadScene("Empty");
