@@ -41,6 +41,26 @@ void SpriteLibrary::Forget(std::string_view path) {
   drop(sprites_);
 }
 
+std::size_t SpriteLibrary::ReleaseUnused() {
+  // A count of one is the library's own handle. Sprites go first: a sprite
+  // still shown keeps its texture alive through its own handle.
+  auto unused = [this](const auto& entry) { return entry.second.use_count() == 1 && !resident_.contains(entry.first); };
+  std::erase_if(sprites_, unused);
+  return std::erase_if(textures_, unused);
+}
+
+void SpriteLibrary::KeepHeldResident() {
+  residentKept_ = true;
+  for (const auto& [key, texture] : textures_) resident_.insert(key);
+  for (const auto& [key, sprite] : sprites_) resident_.insert(key);
+}
+
+std::size_t SpriteLibrary::PixelBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, texture] : textures_) bytes += texture->pixels().size();
+  return bytes;
+}
+
 std::string SpriteLibrary::TextureKey(const std::string& path, const Palette& palette, glm::ivec2 pixels) {
   return fmt::format("{}|{}|{}x{}", path, palette.Key(), pixels.x, pixels.y);
 }
@@ -81,6 +101,8 @@ std::shared_ptr<const Texture> SpriteLibrary::TextureFor(const std::string& path
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   if (std::optional<RasterResult> queued = background_ ? background_->Take(key) : std::nullopt) {
     if (!queued->image) throw std::runtime_error(path + ": cannot rasterise (" + queued->error + ")");
+    // A preload's picture, even one first asked for after the resident set was taken.
+    if (residentKept_) resident_.insert(key);
     return AdoptTexture(key, path, std::move(*queued->image), queued->rasterised);
   }
   if (inFrameLoop_) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -93,6 +94,21 @@ class SpriteLibrary {
   // pictures a scene needs only some of the time (the map's backgrounds).
   void Forget(std::string_view path);
 
+  // Drops every sprite and texture that nothing outside the library holds
+  // any more (no scene shows it), except those kept resident. Call it where
+  // no frame is being drawn, between scenes; a dropped drawing asked for
+  // again is made again, from the art cache when there is one. Returns how
+  // many textures went.
+  std::size_t ReleaseUnused();
+  // Everything the library holds now survives every later ReleaseUnused:
+  // the art every level type preloads at launch, which levels ask for in
+  // the middle of play (a stamp on a win, the confetti). So does every
+  // picture a background preload hands out later.
+  void KeepHeldResident();
+  bool hasResidentSet() const { return residentKept_; }
+  // The pixel bytes the library's textures still hold on the CPU.
+  std::size_t PixelBytes() const;
+
   // Rasterised pictures are looked up in and written to this cache (kept
   // by the caller, used from the rasterising threads too); null: none.
   void UseArtCache(ArtCache* cache) { artCache_ = cache; }
@@ -122,6 +138,8 @@ class SpriteLibrary {
   std::map<std::string, std::optional<glm::vec2>> nativeSizes_;     // path -> the drawing's own size
   std::map<std::string, std::shared_ptr<const Texture>> textures_;  // path|palette|WxH
   std::map<std::string, SpritePtr> sprites_;                        // texture key|ppu|pivot
+  bool residentKept_ = false;
+  std::set<std::string> resident_;  // texture and sprite keys ReleaseUnused keeps
   bool preloadInBackground_ = false;
   // Last: its workers use the members above, so it stops first.
   std::unique_ptr<RasterQueue> background_;

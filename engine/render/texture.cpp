@@ -4,10 +4,24 @@
 #include <atomic>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> g_nextTextureId{1};
-}
+
+#if defined(__GLIBC__)
+// A texture's pixels are one big block, and scenes drop and remake pictures
+// all the time. glibc's malloc raises its mapping threshold to the size of
+// the first mapped block that is freed, and from then on serves pictures
+// from the heap, which keeps a freed picture's pages and fragments. A fixed
+// threshold keeps every picture in its own mapping, returned when it dies.
+constexpr int kPictureMappingThreshold = 128 * 1024;
+[[maybe_unused]] const bool g_picturesMapped = mallopt(M_MMAP_THRESHOLD, kPictureMappingThreshold) == 1;
+#endif
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, std::string name)
     : width_(width), height_(height), name_(std::move(name)), id_(g_nextTextureId++), pixels_(std::move(pixels)) {

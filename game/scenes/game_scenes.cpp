@@ -5,15 +5,16 @@
 #include "game/scenes/meta_core_scene.h"
 #include "game/scenes/parents_scene.h"
 #include "game/scenes/saga_map_scene.h"
+#include "game/scenes/scene_art.h"
 #include "game/scenes/startup_scene.h"
 #include "game/scenes/test_loader_scene.h"
 #include "game/seam/scene_names.h"
 
 void RegisterGameScenes(engine::World& world) {
-  world.RegisterScene(Scenes::kStartup, BuildStartupScene);
-  world.RegisterScene(Scenes::kParents, BuildParentsScene);
-  world.RegisterScene(Scenes::kSagaMap, BuildSagaMapScene);
-  world.RegisterScene(Scenes::kMetaCore, BuildMetaCoreScene);
-  world.RegisterScene(Scenes::kTestLoader, BuildTestLoaderScene);
-  world.RegisterScene(Scenes::kBonus, BuildBonusScene);
+  world.RegisterScene(Scenes::kStartup, WithSceneArt(BuildStartupScene));
+  world.RegisterScene(Scenes::kParents, WithSceneArt(BuildParentsScene));
+  world.RegisterScene(Scenes::kSagaMap, WithSceneArt(BuildSagaMapScene));
+  world.RegisterScene(Scenes::kMetaCore, WithSceneArt(BuildMetaCoreScene));
+  world.RegisterScene(Scenes::kTestLoader, WithSceneArt(BuildTestLoaderScene));
+  world.RegisterScene(Scenes::kBonus, WithSceneArt(BuildBonusScene));
 }

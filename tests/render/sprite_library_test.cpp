@@ -92,6 +92,52 @@ TEST_F(SpriteLibraryTest, ForgettingADrawingDropsEverySizeOfItAndNothingElse) {
   EXPECT_EQ(library.rasterisedCount(), before + 1) << "asked again, it is drawn anew";
 }
 
+// Between scenes the library lets go of what no scene shows any more.
+TEST_F(SpriteLibraryTest, ReleaseKeepsWhatIsHeldOrResidentAndDropsTheRest) {
+  SpritePtr resident = library.Ui("disc.svg", {20, 20});
+  library.KeepHeldResident();
+  resident.reset();
+  SpritePtr shown = library.Ui("square.svg", {64, 64});
+  library.Ui("square.svg", {32, 32});  // the last scene's, held by nobody now
+  // The shown picture with another pivot: that sprite goes, the shared texture stays.
+  library.Exact("square.svg", {64, 64}, 1, {}, {0, 0});
+  std::shared_ptr<const Texture> textureOnly = library.Ui("disc.svg", {48, 48})->texture;
+  ASSERT_EQ(library.textureCount(), 4u);
+  const std::size_t bytes = library.PixelBytes();
+
+  EXPECT_EQ(library.ReleaseUnused(), 1u) << "only the 32 px square";
+  EXPECT_EQ(library.textureCount(), 3u);
+  EXPECT_EQ(library.PixelBytes(), bytes - 32 * 32 * 4);
+  const long long before = library.rasterisedCount();
+  EXPECT_EQ(library.Ui("square.svg", {64, 64}), shown) << "a shown sprite stays the same object";
+  library.Ui("disc.svg", {20, 20});
+  EXPECT_EQ(library.Ui("disc.svg", {48, 48})->texture, textureOnly);
+  library.Exact("square.svg", {64, 64}, 1, {}, {0, 0});
+  EXPECT_EQ(library.rasterisedCount(), before) << "nothing held or resident was drawn again";
+
+  EXPECT_EQ(library.ReleaseUnused(), 0u);
+  textureOnly.reset();
+  EXPECT_EQ(library.ReleaseUnused(), 1u) << "a texture goes once its last holder lets go";
+}
+
+TEST_F(SpriteLibraryTest, ADroppedDrawingComesBackIdentical) {
+  library.SetWorldPixelsPerUnit(40);
+  const Palette red = Palette::FromMain(Color::Hex(0xff4f5e));
+  SpritePtr first = library.World("disc.svg", {1.5f, 1.5f}, red, {0.5f, 0});
+  const std::vector<std::uint8_t> pixels = first->texture->pixels();
+  const glm::vec2 size = first->pixelSize(), pivot = first->pivot;
+  const float pixelsPerUnit = first->pixelsPerUnit;
+  first.reset();
+  ASSERT_EQ(library.ReleaseUnused(), 1u);
+  ASSERT_EQ(library.PixelBytes(), 0u);
+
+  SpritePtr again = library.World("disc.svg", {1.5f, 1.5f}, red, {0.5f, 0});
+  EXPECT_EQ(again->texture->pixels(), pixels);
+  EXPECT_EQ(again->pixelSize(), size);
+  EXPECT_EQ(again->pivot, pivot);
+  EXPECT_FLOAT_EQ(again->pixelsPerUnit, pixelsPerUnit);
+}
+
 TEST_F(SpriteLibraryTest, MissingOrBrokenDrawingsNameTheFile) {
   try {
     library.Ui("nowhere.svg");
@@ -157,4 +203,21 @@ TEST_F(SpriteLibraryTest, ALibraryGoneBeforeItsBackgroundWorkIsDoneStopsCleanly)
   doomed->SetPreloadInBackground(true);
   EXPECT_EQ(doomed->Preload(many), 0);
   doomed.reset();  // the sanitizer runs catch a worker outliving it
+}
+
+// The resident set is taken while the splash's background preload may still
+// be running: a preloaded picture first asked for after it is kept as well.
+TEST_F(SpriteLibraryTest, APicturePreloadedInTheBackgroundStaysResidentWhenTakenLate) {
+  const SpriteRequest wanted[] = {{"disc.svg", {}, SpriteRequest::Units::Ui, {64, 64}, {0.5f, 0.5f}}};
+  library.SetPreloadInBackground(true);
+  ASSERT_EQ(library.Preload(wanted), 0);
+  library.SetPreloadInBackground(false);
+  library.KeepHeldResident();
+  library.Ui("disc.svg", {64, 64});  // taken from the queue, the handle dropped at once
+  library.Ui("square.svg", {64, 64});  // never preloaded
+  library.ReleaseUnused();
+  EXPECT_EQ(library.textureCount(), 1u);
+  const long long before = library.rasterisedCount();
+  library.Ui("disc.svg", {64, 64});
+  EXPECT_EQ(library.rasterisedCount(), before) << "still held by the library";
 }
