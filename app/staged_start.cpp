@@ -22,9 +22,14 @@ std::vector<StagedStart::Step> GameStartSteps() {
     steps.emplace_back([preload] {
       if (!art::Installed()) return;
       engine::SpriteLibrary& library = art::Sprites();
+      // A preload, though it runs between frames: what it makes now is no
+      // hitch in play.
+      const bool watching = library.frameLoopRunning();
+      library.SetFrameLoopRunning(false);
       library.SetPreloadInBackground(true);
       preload();
       library.SetPreloadInBackground(false);
+      library.SetFrameLoopRunning(watching);
     });
   }
   steps.emplace_back([] {

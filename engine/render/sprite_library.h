@@ -79,6 +79,7 @@ class SpriteLibrary {
 
   // Between SetFrameLoopRunning(true) and (false), cache misses are logged.
   void SetFrameLoopRunning(bool running) { inFrameLoop_ = running; }
+  bool frameLoopRunning() const { return inFrameLoop_; }
   long long rasterisedCount() const { return rasterised_; }
   long long rasterisedInFrameLoop() const { return rasterisedInLoop_; }
   std::size_t textureCount() const { return textures_.size(); }

@@ -74,7 +74,10 @@ struct GameStartStepsTest : ::testing::Test {
 
 TEST_F(GameStartStepsTest, QueueEveryLevelTypesArtThenPruneTheCache) {
   art::Install(&sprites);
+  sprites.SetFrameLoopRunning(true);  // as it is once the splash's first frame is over
   RunAll();
+  EXPECT_EQ(sprites.rasterisedInFrameLoop(), 0) << "a preload step is no hitch in play";
+  EXPECT_TRUE(sprites.frameLoopRunning());
   EXPECT_GT(sprites.backgroundPending() + sprites.textureCount(), 100u);
   EXPECT_FALSE(fs::exists(cacheDir / "killed.rgba.1-1.part"));
   EXPECT_TRUE(engine::AudioSystem::Shared().Clip("click")) << "the sounds exist, even without a device";
