@@ -40,38 +40,42 @@ void WarmShown(const std::string& path, glm::vec2 worldSize) {
   art::Sprites().WarmArtCache(path, ShownPixels(worldSize));
 }
 
+// The pictures are shared while a level shows them and go with its last
+// user: the next level reads them again from the art cache, so a long run
+// does not keep every painting it ever showed.
+template <typename Key, typename Picture, typename Make>
+std::shared_ptr<const Picture> SharedWhileShown(const Key& key, Make make) {
+  static std::map<Key, std::weak_ptr<const Picture>> shown;
+  if (auto alive = shown[key].lock()) return alive;
+  std::shared_ptr<const Picture> made = make();
+  shown[key] = made;
+  return made;
+}
+
 std::shared_ptr<const engine::RenderTexture> Readable(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const engine::RenderTexture>> cache;
-  auto& slot = cache[path];
-  if (!slot) {
+  return SharedWhileShown<std::string, engine::RenderTexture>(path, [&] {
     const engine::RgbaImage image = Rasterise(path, kReadablePixels);
     auto texture = std::make_shared<engine::RenderTexture>(image.width, image.height, engine::Color::Clear(), path);
     texture->texture()->EditPixels() = image.pixels;
-    slot = texture;
-  }
-  return slot;
+    return texture;
+  });
 }
 
 std::shared_ptr<const engine::RgbaImage> Stamp(const std::string& path, int pixels) {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<const engine::RgbaImage>> cache;
-  auto& slot = cache[{path, pixels}];
-  if (!slot) slot = std::make_shared<engine::RgbaImage>(Rasterise(path, {pixels, pixels}));
-  return slot;
+  return SharedWhileShown<std::pair<std::string, int>, engine::RgbaImage>(
+      std::pair{path, pixels}, [&] { return std::make_shared<engine::RgbaImage>(Rasterise(path, {pixels, pixels})); });
 }
 
 engine::SpritePtr Shown(const std::string& path, glm::vec2 worldSize, glm::vec2 pivot) {
   const float ppu = art::Sprites().worldPixelsPerUnit();
   const glm::ivec2 size = ShownPixels(worldSize);
-  static std::map<std::string, engine::SpritePtr> cache;
   const std::string key = path + "|" + std::to_string(size.x) + "x" + std::to_string(size.y) + "|" +
                           std::to_string(pivot.x) + "," + std::to_string(pivot.y);
-  auto& slot = cache[key];
-  if (!slot) {
+  return SharedWhileShown<std::string, engine::Sprite>(key, [&] {
     engine::RgbaImage image = Rasterise(path, size);
     auto texture = engine::Texture::Create(image.width, image.height, std::move(image.pixels), path);
-    slot = engine::Sprite::FromTexture(texture, ppu, pivot, path);
-  }
-  return slot;
+    return engine::Sprite::FromTexture(texture, ppu, pivot, path);
+  });
 }
 
 }  // namespace painting_art

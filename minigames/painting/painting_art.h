@@ -2,7 +2,8 @@
 // The painting games' pictures. Two kinds: the 256 x 256 copies the games
 // read pixel by pixel (frame, dirt, goal look, brush marks), and the same
 // drawings as shown on screen, rasterised at the screen's own pixels and
-// keeping their pixels for the mask look. Both are cached for the run.
+// keeping their pixels for the mask look. Both are shared while something
+// shows them, and read from the art cache again after.
 #include <memory>
 #include <string>
 
