@@ -46,10 +46,20 @@ bool SupportsCustomBlending(SDL_Renderer* renderer) {
   return ok;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool Opaque(const Vertex& v) { return v.color.a >= 1; }
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
-    : renderer_(renderer), token_(std::make_shared<int>(0)), gpuMasks_(SupportsCustomBlending(renderer)) {
+    : renderer_(renderer),
+      token_(std::make_shared<int>(0)),
+      gpuMasks_(SupportsCustomBlending(renderer)),
+      software_(IsSoftware(renderer)) {
   SDL_GetRendererOutputSize(renderer_, &size_.x, &size_.y);
 }
 
@@ -230,11 +240,38 @@ void SdlRenderDevice::DrawTriangles(std::span<const Vertex> vertices, std::span<
       FillDirect(indices);
       return;
     }
-    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
+    if (blend == BlendMode::Alpha && software_) {
+      DrawFlatInRuns(vertices, indices);
+      return;
+    }
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), Opaque);
     SDL_SetRenderDrawBlendMode(renderer_, blend == BlendMode::Alpha && opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
   }
   SDL_RenderGeometry(renderer_, sdl, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+// A batch of strokes and their soft rims: SDL's software renderer blends
+// each triangle through a scratch surface, so the opaque runs of the batch
+// go unblended and only the rims blend, in the batch's own order.
+void SdlRenderDevice::DrawFlatInRuns(std::span<const Vertex> vertices, std::span<const int> indices) {
+  auto opaqueTriangle = [&](std::size_t t) {
+    for (std::size_t k = t; k < t + 3; ++k) {
+      const auto index = static_cast<std::size_t>(indices[k]);
+      if (index >= vertices.size() || !Opaque(vertices[index])) return false;
+    }
+    return true;
+  };
+  const std::size_t count = indices.size() - indices.size() % 3;
+  for (std::size_t start = 0; start < count;) {
+    const bool opaque = opaqueTriangle(start);
+    std::size_t end = start + 3;
+    while (end < count && opaqueTriangle(end) == opaque) end += 3;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), indices.data() + start,
+                       static_cast<int>(end - start));
+    start = end;
+  }
 }
 
 void SdlRenderDevice::FillDirect(std::span<const int> indices) {

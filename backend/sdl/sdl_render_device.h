@@ -45,6 +45,7 @@ class SdlRenderDevice : public RenderDevice {
   bool DrawAxisAlignedQuad(std::span<const Vertex> vertices, std::span<const int> indices, SDL_Texture* sdl,
                            const Texture& texture, BlendMode blend);
   void FillDirect(std::span<const int> indices);
+  void DrawFlatInRuns(std::span<const Vertex> vertices, std::span<const int> indices);
   SDL_Texture* LayerTexture(SDL_Texture*& slot, glm::ivec2 size);
   void DrawMaskShapes(std::span<const TextureDraw> shapes);
   void CompositeOnGpu(MaskInteraction interaction);
@@ -56,6 +57,7 @@ class SdlRenderDevice : public RenderDevice {
   glm::ivec2 size_{0};
   bool inLayer_ = false;
   bool gpuMasks_ = false;
+  bool software_ = false;  // SDL's own software renderer, which blends slowly
   SDL_Texture* layer_ = nullptr;
   SDL_Texture* maskLayer_ = nullptr;
   SDL_Texture* composite_ = nullptr;

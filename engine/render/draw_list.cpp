@@ -16,8 +16,15 @@ void DrawList::Clear() {
   sorted_ = true;
 }
 
+namespace {
+// Over and additive blending leave the target as it was where the source is
+// clear; multiply and copy do not.
+bool ClearLeavesTarget(BlendMode blend) { return blend == BlendMode::Alpha || blend == BlendMode::Additive; }
+}  // namespace
+
 void DrawList::AddTexture(const DrawKey& key, const TextureDraw& draw) {
   if (!draw.texture) return;
+  if (ClearLeavesTarget(draw.blend) && draw.tint.a * draw.opacity <= 0) return;
   Item item;
   item.key = key;
   item.sequence = ++counter_;
@@ -29,6 +36,10 @@ void DrawList::AddTexture(const DrawKey& key, const TextureDraw& draw) {
 void DrawList::AddGeometry(const DrawKey& key, std::span<const Vertex> vertices, std::span<const int> indices,
                            const Texture* texture, BlendMode blend) {
   if (vertices.empty() || indices.size() < 3) return;
+  if (ClearLeavesTarget(blend) && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) {
+        return v.color.a <= 0;
+      }))
+    return;
   Item item;
   item.key = key;
   item.sequence = ++counter_;
@@ -127,6 +138,70 @@ bool DrawList::SameDrawsAs(const DrawList& other) const {
   return true;
 }
 
+DrawList::Target DrawList::TargetOf(const Item& item) const {
+  Target t;
+  t.clip = item.key.clip;
+  if (item.key.mask < 0 || item.key.maskInteraction == MaskInteraction::None) return t;
+  if (masks_.at(static_cast<std::size_t>(item.key.mask)).empty()) {
+    // No mask shape: inside it nothing shows, outside it everything does.
+    t.hidden = item.key.maskInteraction == MaskInteraction::VisibleInsideMask;
+    return t;
+  }
+  t.mask = item.key.mask;
+  t.interaction = item.key.maskInteraction;
+  return t;
+}
+
+bool DrawList::Joins(const Item& batch, const Target& batchTarget, const Item& next, const Target& nextTarget) {
+  return batch.isGeometry && next.isGeometry && batch.texture == next.texture && batch.blend == next.blend &&
+         SameClip(batchTarget.clip, nextTarget.clip) && batchTarget.mask == nextTarget.mask &&
+         (batchTarget.mask < 0 || batchTarget.interaction == nextTarget.interaction);
+}
+
+std::size_t DrawList::BatchCount() const {
+  std::size_t batches = 0;
+  const Item* last = nullptr;
+  Target lastTarget;
+  for (const Item& item : items_) {
+    const Target target = TargetOf(item);
+    if (target.hidden) continue;
+    if (!last || !Joins(*last, lastTarget, item, target)) ++batches;
+    last = &item;
+    lastTarget = target;
+  }
+  return batches;
+}
+
+void DrawList::AppendToBatch(const Item& item) {
+  if (!batchFirst_) {
+    batchFirst_ = &item;
+    return;
+  }
+  auto append = [&](const Item& i) {
+    const int base = static_cast<int>(batchVertices_.size());
+    const std::span<const Vertex> v = VerticesOf(i);
+    batchVertices_.insert(batchVertices_.end(), v.begin(), v.end());
+    for (const int index : IndicesOf(i)) batchIndices_.push_back(base + index);
+  };
+  if (!batchMerged_) {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    append(*batchFirst_);
+    batchMerged_ = true;
+  }
+  append(item);
+}
+
+void DrawList::FlushBatch(RenderDevice& device) {
+  if (!batchFirst_) return;
+  if (batchMerged_)
+    device.DrawGeometry(batchVertices_, batchIndices_, batchFirst_->texture, batchFirst_->blend);
+  else
+    device.DrawGeometry(VerticesOf(*batchFirst_), IndicesOf(*batchFirst_), batchFirst_->texture, batchFirst_->blend);
+  batchFirst_ = nullptr;
+  batchMerged_ = false;
+}
+
 void DrawList::Execute(RenderDevice& device) {
   Sort();
   std::optional<Rect> clip;
@@ -137,15 +212,23 @@ void DrawList::Execute(RenderDevice& device) {
     device.EndMaskedLayer(masks_.at(static_cast<std::size_t>(layerMask)), layerInteraction);
     layerMask = -1;
   };
+  // Geometry in a row that the device would draw the same way goes to it as
+  // one batch: fewer, larger draws are what a GPU wants.
+  const Item* last = nullptr;
+  Target lastTarget;
   for (const Item& item : items_) {
-    bool masked = item.key.mask >= 0 && item.key.maskInteraction != MaskInteraction::None;
-    if (masked && masks_.at(static_cast<std::size_t>(item.key.mask)).empty()) {
-      // No mask shape: inside it nothing shows, outside it everything does.
-      if (item.key.maskInteraction == MaskInteraction::VisibleInsideMask) continue;
-      masked = false;
+    const Target target = TargetOf(item);
+    if (target.hidden) continue;
+    const bool joins = last && Joins(*last, lastTarget, item, target);
+    last = &item;
+    lastTarget = target;
+    if (joins) {
+      AppendToBatch(item);
+      continue;
     }
-    const int wantMask = masked ? item.key.mask : -1;
-    if (wantMask != layerMask || (masked && item.key.maskInteraction != layerInteraction)) {
+    FlushBatch(device);
+    const bool masked = target.mask >= 0;
+    if (target.mask != layerMask || (masked && target.interaction != layerInteraction)) {
       closeLayer();
       if (masked) {
         // The clip applies inside the layer; the composite itself is unclipped.
@@ -154,19 +237,20 @@ void DrawList::Execute(RenderDevice& device) {
           clip.reset();
         }
         device.BeginMaskedLayer();
-        layerMask = wantMask;
-        layerInteraction = item.key.maskInteraction;
+        layerMask = target.mask;
+        layerInteraction = target.interaction;
       }
     }
-    if (!SameClip(clip, item.key.clip)) {
-      clip = item.key.clip;
+    if (!SameClip(clip, target.clip)) {
+      clip = target.clip;
       device.SetClip(clip);
     }
     if (item.isGeometry)
-      device.DrawGeometry(VerticesOf(item), IndicesOf(item), item.texture, item.blend);
+      AppendToBatch(item);
     else
       device.DrawTexture(item.quad);
   }
+  FlushBatch(device);
   if (clip && layerMask >= 0) {
     device.SetClip(std::nullopt);
     clip.reset();

@@ -49,6 +49,8 @@ class DrawList {
   };
 
   void Clear();
+  // Draws that would leave the target as it is (wholly clear, blending over
+  // or adding) are not added.
   void AddTexture(const DrawKey& key, const TextureDraw& draw);
   // Indices are relative to this item's own vertices.
   void AddGeometry(const DrawKey& key, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -61,8 +63,11 @@ class DrawList {
   std::uint32_t NewGroupStamp() { return ++counter_; }
 
   void Sort();
-  // Sorts if needed, then issues every item in order.
+  // Sorts if needed, then issues every item in order. Geometry items in a
+  // row with the same texture, blend, clip and mask go as one batch.
   void Execute(RenderDevice& device);
+  // The draws Execute would send to the device (the list sorted).
+  std::size_t BatchCount() const;
 
   const std::vector<Item>& items() const { return items_; }
   std::span<const Vertex> VerticesOf(const Item& item) const;
@@ -75,12 +80,29 @@ class DrawList {
   bool empty() const { return items_.empty(); }
 
  private:
+  // Where an item lands: its clip and mask layer, or nowhere at all.
+  struct Target {
+    std::optional<Rect> clip;
+    int mask = -1;
+    MaskInteraction interaction = MaskInteraction::None;
+    bool hidden = false;
+  };
+  Target TargetOf(const Item& item) const;
+  static bool Joins(const Item& batch, const Target& batchTarget, const Item& next, const Target& nextTarget);
+  void AppendToBatch(const Item& item);
+  void FlushBatch(RenderDevice& device);
+
   std::vector<Item> items_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<std::vector<TextureDraw>> masks_;
   std::uint32_t counter_ = 0;
   bool sorted_ = true;
+  // The batch being gathered by Execute; copied out only once a second item joins.
+  const Item* batchFirst_ = nullptr;
+  bool batchMerged_ = false;
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
 };
 
 }  // namespace engine

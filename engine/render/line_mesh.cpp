@@ -49,12 +49,11 @@ class MeshWriter {
   // radians and ending exactly on vertex `to` (when given): the ends are the
   // very vertices of the neighbouring strip, so the mesh has no T-junctions
   // and no cracks when a rasteriser snaps vertices to pixels.
-  void Fan(int hub, int from, int to, float sweep, int segmentsPerHalfTurn) {
+  void Fan(int hub, int from, int to, float sweep, int steps) {
     const glm::vec3 centre = mesh_.positions[static_cast<std::size_t>(hub)];
     const glm::vec3 start = mesh_.positions[static_cast<std::size_t>(from)] - centre;
     const Color c = mesh_.colors[static_cast<std::size_t>(hub)];
-    const int steps =
-        std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kPi * static_cast<float>(segmentsPerHalfTurn))));
+    steps = std::max(1, steps);
     int prev = from;
     for (int i = 1; i <= steps; ++i) {
       int next = to;
@@ -81,7 +80,29 @@ class MeshWriter {
   std::vector<RimEdge>& rim_;
 };
 
+// Pieces for a turn of `sweep` radians at so many per half turn.
+int StepsFor(float sweep, int perHalfTurn) {
+  return static_cast<int>(std::ceil(std::abs(sweep) / kPi * static_cast<float>(perHalfTurn) - 1e-4f));
+}
+
 }  // namespace
+
+int RoundPiecesPerHalfTurn(float radius, float tolerance) {
+  if (!(radius > 0) || !(tolerance > 0)) return kMinRoundPieces;
+  // A chord spanning angle a sags radius * (1 - cos(a / 2)) inside its arc.
+  const float halfAngle = std::acos(std::max(-1.f, 1 - tolerance / radius));
+  const float pieces = std::ceil(kPi / (2 * halfAngle) - 1e-4f);
+  return static_cast<int>(std::clamp(pieces, float{kMinRoundPieces}, float{kMaxRoundPieces}));
+}
+
+int DotPieces(float radius, float tolerance) {
+  if (!(radius > 0) || !(tolerance > 0)) return 2 * kMinRoundPieces;
+  // Corners at radius R and chord middles at R cos(a / 2) fall equally far
+  // either side of the circle when that distance is radius * tan^2(a / 4).
+  const float quarterAngle = std::atan(std::sqrt(tolerance / radius));
+  const float pieces = std::ceil(kPi / (2 * quarterAngle) - 1e-4f);
+  return static_cast<int>(std::clamp(pieces, float{2 * kMinRoundPieces}, float{2 * kMaxRoundPieces}));
+}
 
 float SampleWidthCurve(const std::vector<float>& curve, float t) {
   if (curve.empty()) return 1;
@@ -110,14 +131,24 @@ void BuildLineMesh(const std::vector<glm::vec3>& input, const LineMeshOptions& o
   auto colorAt = [&](std::size_t i) { return Lerp(options.startColor, options.endColor, tAt(i)); };
 
   MeshWriter out(mesh);
-  const int segs = std::max(1, options.roundSegments);
+  const bool fitted = options.roundTolerance > 0;
+  auto perHalfTurn = [&](std::size_t i) {
+    return fitted ? RoundPiecesPerHalfTurn(halfWidthAt(i), options.roundTolerance) : std::max(1, options.roundSegments);
+  };
   // One shared vertex on every point: the hub of its cap or join.
   std::vector<int>& hub = mesh.scratch.hubs;
   hub.resize(pts.size());
   for (std::size_t i = 0; i < pts.size(); ++i) hub[i] = out.Add(pts[i], colorAt(i));
   if (pts.size() == 1) {
-    const int rim = out.Add(pts[0] + glm::vec3(halfWidthAt(0), 0, 0), colorAt(0));
-    out.Fan(hub[0], rim, rim, 2 * kPi, segs);
+    const float r = halfWidthAt(0);
+    int pieces = 2 * perHalfTurn(0);
+    float corner = r;
+    if (fitted) {
+      pieces = DotPieces(r, options.roundTolerance);
+      corner = 2 * r / (1 + std::cos(kPi / static_cast<float>(pieces)));
+    }
+    const int rim = out.Add(pts[0] + glm::vec3(corner, 0, 0), colorAt(0));
+    out.Fan(hub[0], rim, rim, 2 * kPi, pieces);
     mesh.strokeIndexCount = mesh.triangles.size();
     mesh.strokeVertexCount = mesh.positions.size();
     if (options.feather > 0) out.Feather(options.feather);
@@ -153,15 +184,16 @@ void BuildLineMesh(const std::vector<glm::vec3>& input, const LineMeshOptions& o
     const float turn = std::atan2(d0.x * d1.y - d0.y * d1.x, glm::dot(d0, d1));
     if (std::abs(turn) < 1e-4f) continue;
     // Left turns open on the right side, right turns on the left.
+    const int steps = StepsFor(turn, perHalfTurn(i));
     if (turn > 0)
-      out.Fan(hub[i], ends[i - 1].endRight, ends[i].startRight, turn, segs);
+      out.Fan(hub[i], ends[i - 1].endRight, ends[i].startRight, turn, steps);
     else
-      out.Fan(hub[i], ends[i - 1].endLeft, ends[i].startLeft, turn, segs);
+      out.Fan(hub[i], ends[i - 1].endLeft, ends[i].startLeft, turn, steps);
   }
 
   // Caps: half discs facing away from the line.
-  out.Fan(hub[0], ends[0].startLeft, ends[0].startRight, kPi, segs);
-  out.Fan(hub.back(), ends.back().endRight, ends.back().endLeft, kPi, segs);
+  out.Fan(hub[0], ends[0].startLeft, ends[0].startRight, kPi, perHalfTurn(0));
+  out.Fan(hub.back(), ends.back().endRight, ends.back().endLeft, kPi, perHalfTurn(pts.size() - 1));
   mesh.strokeIndexCount = mesh.triangles.size();
   mesh.strokeVertexCount = mesh.positions.size();
   if (options.feather > 0) out.Feather(options.feather);

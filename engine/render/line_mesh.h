@@ -19,6 +19,10 @@ struct LineMeshOptions {
   Color startColor = Color::White();
   Color endColor = Color::White();
   int roundSegments = 8;  // triangles per half turn at caps and joins
+  // When above 0, every round part gets just the pieces its own radius needs
+  // for its edge to stay this close (same units as width) to the true arc,
+  // and roundSegments is not used. Drawing sets it to a fraction of a pixel.
+  float roundTolerance = 0;
   // A soft rim this wide (same units as width) fading to transparent around
   // the stroke, so edges look smooth without multisampling. Drawing only:
   // a collider wants the hard stroke.
@@ -64,6 +68,17 @@ struct LineMesh {
 // Fills mesh (cleared first). Fewer than one distinct point gives nothing; a
 // single point gives a round dot.
 void BuildLineMesh(const std::vector<glm::vec3>& points, const LineMeshOptions& options, LineMesh& mesh);
+
+// Fewest pieces per half turn for a cap or join of this radius whose
+// chords sag at most `tolerance` inside the arc (corners on the arc, where
+// they meet the straight edges), within [kMinRoundPieces, kMaxRoundPieces].
+constexpr int kMinRoundPieces = 3;
+constexpr int kMaxRoundPieces = 64;
+int RoundPiecesPerHalfTurn(float radius, float tolerance);
+// Fewest pieces around a whole dot of this radius. A dot's corners are free,
+// so they sit just outside the circle and the chords' middles just inside,
+// each at most `tolerance` off: far fewer pieces than inscribed chords need.
+int DotPieces(float radius, float tolerance);
 
 // The width multiplier at t (0..1) along a curve of evenly spaced samples.
 float SampleWidthCurve(const std::vector<float>& curve, float t);

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 constexpr int kBakedRoundSegments = 8;
+constexpr float kRoundTolerancePixels = 0.25f;
 }  // namespace
 
 void LineRenderer::SetPositionCount(int count) { points_.resize(static_cast<std::size_t>(std::max(0, count))); }
@@ -33,6 +34,7 @@ void LineRenderer::FillOptions(int roundSegments, LineMeshOptions& o) const {
   o.startColor = Multiply(startColor, color);
   o.endColor = Multiply(endColor, color);
   o.roundSegments = roundSegments;
+  o.roundTolerance = 0;
   o.feather = 0;
 }
 
@@ -69,11 +71,12 @@ bool LineRenderer::DrawBounds(glm::vec3& min, glm::vec3& max) const {
 
 void LineRenderer::Submit(RenderContext& context) {
   if (points_.empty()) return;
-  // Rounder curves for thicker lines on screen, within reason.
-  const float radiusPixels = width * context.pixelsPerUnit / 2;
-  const int segments = std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusPixels, 1.f)) * 2)), 4, 24);
-  FillOptions(segments, frameOptions_);
-  frameOptions_.feather = 1.2f / std::max(context.pixelsPerUnit, 1e-3f);  // a pixel and a bit, on screen
+  const float unitsPerPixel = 1 / std::max(context.pixelsPerUnit, 1e-3f);
+  FillOptions(kBakedRoundSegments, frameOptions_);
+  // Each round part gets the pieces its size on screen needs, no more: a
+  // quarter pixel off the true curve is lost under the soft rim.
+  frameOptions_.roundTolerance = kRoundTolerancePixels * unitsPerPixel;
+  frameOptions_.feather = 1.2f * unitsPerPixel;  // a pixel and a bit, on screen
   WorldPoints(framePoints_);
   if (!meshBuilt_ || framePoints_ != builtPoints_ || !(frameOptions_ == builtOptions_)) {
     BuildLineMesh(framePoints_, frameOptions_, mesh_);

@@ -122,7 +122,7 @@ void RenderSystem::BuildFrame(World& world, DrawList& list, glm::ivec2 targetSiz
   }
   for (const SubmitterEntry& s : submitters_) Guarded("screen", "Render", [&] { s.submit(context); });
   list.Sort();
-  stats_.draws = list.size();
+  stats_.draws = list.BatchCount();
   for (const DrawList::Item& item : list.items()) stats_.triangles += item.isGeometry ? item.indexCount / 3 : 2;
 }
 

@@ -43,7 +43,7 @@ class RenderSystem : public WorldSystem {
   struct FrameStats {
     int renderers = 0;          // live world renderers
     int culled = 0;             // of those, wholly outside the camera's view, not submitted
-    std::size_t draws = 0;      // items sent to the device
+    std::size_t draws = 0;      // batches sent to the device (items in a row that draw alike go as one)
     std::size_t triangles = 0;  // two per textured quad
   };
   const FrameStats& lastFrame() const { return stats_; }

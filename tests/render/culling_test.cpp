@@ -52,7 +52,7 @@ TEST_P(Culling, SubmitsOnlyWhatTheViewCanShow) {
   EXPECT_EQ(!list.empty(), GetParam().drawn);
   EXPECT_EQ(render.lastFrame().culled, GetParam().drawn ? 0 : 1);
   EXPECT_EQ(render.lastFrame().renderers, 1);
-  EXPECT_EQ(render.lastFrame().draws, list.size());
+  EXPECT_EQ(render.lastFrame().draws, list.BatchCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Culling,

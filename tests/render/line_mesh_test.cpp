@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -201,3 +202,98 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineEdit>& edit) { return "Case" + std::to_string(edit.index); });
 
 }  // namespace
+
+// Round parts drawn for the screen get only the pieces their size needs: the
+// edge stays within the tolerance of the true curve, with no piece to spare,
+// and never fewer than the minimum. Radii are in pixels (one unit a pixel).
+struct RoundCase {
+  const char* what;
+  std::vector<glm::vec3> points;  // one point: a dot; two: a stroke with two caps
+  float radius;
+};
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.what; }
+
+class RoundPieces : public ::testing::TestWithParam<RoundCase> {
+ protected:
+  static constexpr float kTolerance = 0.25f;
+  // The farthest any outside edge of the mesh strays from the ideal shape:
+  // everything within `radius` of the line's centre segment.
+  static float EdgeError(const LineMesh& m, glm::vec2 a, glm::vec2 b, float radius) {
+    std::map<std::pair<int, int>, int> uses;
+    for (std::size_t i = 0; i < m.triangles.size(); i += 3)
+      for (int k = 0; k < 3; ++k) {
+        const int u = m.triangles[i + k], v = m.triangles[i + (k + 1) % 3];
+        ++uses[{std::min(u, v), std::max(u, v)}];
+      }
+    auto distance = [&](glm::vec2 p) {
+      const glm::vec2 ab = b - a;
+      const float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0.f;
+      return glm::length(p - (a + t * ab));
+    };
+    float worst = 0;
+    for (const auto& [edge, count] : uses) {
+      if (count != 1) continue;
+      const glm::vec2 p(m.positions[static_cast<std::size_t>(edge.first)]);
+      const glm::vec2 q(m.positions[static_cast<std::size_t>(edge.second)]);
+      for (int s = 0; s <= 64; ++s) worst = std::max(worst, std::abs(distance(glm::mix(p, q, s / 64.f)) - radius));
+    }
+    return worst;
+  }
+};
+
+TEST_P(RoundPieces, EdgeStaysWithinTheToleranceWithNoPieceToSpare) {
+  const RoundCase& c = GetParam();
+  LineMeshOptions o;
+  o.width = 2 * c.radius;
+  o.roundTolerance = kTolerance;
+  LineMesh m;
+  BuildLineMesh(c.points, o, m);
+  const bool dot = c.points.size() == 1;
+  // A dot is a fan of pieces; a stroke is four triangles and its two caps.
+  const int pieces = dot ? static_cast<int>(m.triangles.size() / 3) : static_cast<int>(m.triangles.size() / 3 - 4) / 2;
+  const int minimum = dot ? 2 * kMinRoundPieces : kMinRoundPieces;
+  EXPECT_GE(pieces, minimum);
+  const float error = EdgeError(m, glm::vec2(c.points.front()), glm::vec2(c.points.back()), c.radius);
+  EXPECT_LE(error, kTolerance * 1.01f) << pieces << " pieces";
+  // Had it a piece fewer, the edge would stray past the tolerance: a curve
+  // cut finer than needed strays well under it.
+  if (pieces > minimum) {
+    EXPECT_GE(error, kTolerance / 2) << pieces << " pieces";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RoundPieces,
+    ::testing::Values(RoundCase{"a hairline's caps", {{0, 0, 0}, {20, 0, 0}}, 0.6f},
+                      RoundCase{"a thin line's caps", {{0, 0, 0}, {20, 0, 0}}, 3},
+                      RoundCase{"a thick line's caps", {{0, 0, 0}, {20, 5, 0}}, 30},
+                      RoundCase{"a huge line's caps", {{0, 0, 0}, {300, 0, 0}}, 400},
+                      RoundCase{"a speck", {{5, 5, 0}}, 0.4f},
+                      RoundCase{"a small dot", {{5, 5, 0}}, 6},
+                      RoundCase{"a card-sized dot", {{5, 5, 0}}, 75},
+                      RoundCase{"a dot filling the screen", {{5, 5, 0}}, 900}));
+
+TEST(RoundPieces, ThickerNeedsMoreWithinTheLimits) {
+  constexpr float tolerance = 0.25f;
+  EXPECT_EQ(RoundPiecesPerHalfTurn(1, tolerance), kMinRoundPieces);
+  int previousCap = 0, previousDot = 0;
+  for (float radius : {1.f, 4.f, 16.f, 64.f, 256.f}) {
+    const int cap = RoundPiecesPerHalfTurn(radius, tolerance), dot = DotPieces(radius, tolerance);
+    EXPECT_GE(cap, previousCap) << radius;
+    EXPECT_GE(dot, previousDot) << radius;
+    // A dot's free corners need fewer pieces than the same circle of inscribed chords.
+    if (cap > kMinRoundPieces) {
+      EXPECT_LT(dot, 2 * cap) << radius;
+    }
+    previousCap = cap;
+    previousDot = dot;
+  }
+  EXPECT_GT(previousCap, 4 * kMinRoundPieces);
+  EXPECT_EQ(RoundPiecesPerHalfTurn(1e7f, tolerance), kMaxRoundPieces);
+  // Nothing to fit against: the minimum, never a division by zero.
+  for (float bad : {0.f, -1.f, std::nanf("")}) {
+    EXPECT_EQ(RoundPiecesPerHalfTurn(bad, tolerance), kMinRoundPieces);
+    EXPECT_EQ(RoundPiecesPerHalfTurn(10, bad), kMinRoundPieces);
+    EXPECT_EQ(DotPieces(bad, tolerance), 2 * kMinRoundPieces);
+  }
+}
