@@ -268,7 +268,8 @@ namespace {
 
 // --redraw-always: a screen that would rest is drawn and presented every
 // frame anyway, so the drawing of a still level can be timed in its window.
-TEST(SdlBackendRedrawAlways, PresentsEveryFrameOfAStaticScene) {
+// (Named under SdlBackendTest: the sanitizer pass runs window tests apart.)
+TEST(SdlBackendTestRedrawAlways, PresentsEveryFrameOfAStaticScene) {
   Log::SetQuiet(true);
   World world;
   SdlBackendOptions options;
