@@ -149,4 +149,3 @@ void BM_GameSceneRest(benchmark::State& state) {
 BENCHMARK(BM_GameSceneRest)->DenseRange(1, kScenes.size() - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
