@@ -157,6 +157,7 @@ int RunWindow(Session& s) {
   engine::SdlBackendOptions window;
   window.width = s.options.width;
   window.height = s.options.height;
+  window.redrawAlways = s.options.redrawAlways;
   auto backend = std::make_unique<engine::SdlBackend>(window);
   if (!backend->Start(s.world)) {
     std::fprintf(stderr, "parents: could not open a window (try --headless)\n");

@@ -77,6 +77,7 @@ const char* Usage() {
          "  --size WxH              window (or headless screen) size in pixels (default 540x960)\n"
          "  --report-timing         print first-present, scene and frame timing lines\n"
          "  --no-art-cache          rasterise every drawing afresh, keep nothing on disk\n"
+         "  --redraw-always         draw and present every frame, even one that shows nothing new\n"
          "  --help                  this text\n";
 }
 
@@ -109,6 +110,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       o.artCache = false;
     } else if (arg == "--report-timing") {
       o.reportTiming = true;
+    } else if (arg == "--redraw-always") {
+      o.redrawAlways = true;
     } else if (arg == "--reset") {
       o.reset = true;
     } else if (arg == "--frames") {

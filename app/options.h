@@ -33,9 +33,9 @@ struct Options {
   int width = 540;
   int height = 960;
   bool sizeGiven = false;
-  bool reportTiming = false;
-  bool artCache = true;  // --no-art-cache: rasterise every drawing afresh  // FIRST_PRESENT, SCENE_PRESENT and FRAMES
-                         // lines on stdout
+  bool reportTiming = false;  // FIRST_PRESENT, SCENE_PRESENT, SCENE_FRAMES and FRAMES lines on stdout
+  bool artCache = true;       // --no-art-cache: rasterise every drawing afresh
+  bool redrawAlways = false;  // --redraw-always: the window draws every frame, changed or not
   std::vector<std::pair<std::string, int>> remote;
   std::string adEvents = "reward-first";
   double adFillRate = 1.0;  // --ad-fill: 0 never has a video to show

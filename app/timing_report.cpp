@@ -37,10 +37,31 @@ void TimingReport::Present(engine::World& world) {
   if (frames_ == 1) out_ << fmt::format("FIRST_PRESENT {:.6f}", now) << std::endl;
   const std::string& scene = world.activeSceneName();
   if (scenesPresented_.insert(scene).second) out_ << fmt::format("SCENE_PRESENT {} {:.6f}", scene, now) << std::endl;
+  // The frame that shows a new scene also loaded it: the span starts after it,
+  // and the last scene's span ends with the present before it.
+  const auto at = std::chrono::steady_clock::now();
+  const double cpu = ProcessCpuSeconds();
+  if (scene != span_.scene) {
+    EndSpan();
+    span_ = SceneSpan{scene, 0, at, at, cpu, cpu};
+    return;
+  }
+  ++span_.frames;
+  span_.end = at;
+  span_.cpuEnd = cpu;
+}
+
+void TimingReport::EndSpan() {
+  if (span_.scene.empty()) return;
+  out_ << fmt::format("SCENE_FRAMES {} {} LOOP_S {:.3f} CPU_S {:.3f}", span_.scene, span_.frames,
+                      std::chrono::duration<double>(span_.end - span_.start).count(), span_.cpuEnd - span_.cpuStart)
+       << std::endl;
+  span_ = {};
 }
 
 void TimingReport::Shutdown(engine::World& world) {
   inner_.Shutdown(world);
+  EndSpan();
   const double loop =
       looping_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart_).count() : 0;
   const double cpu = looping_ ? ProcessCpuSeconds() - cpuAtStart_ : 0;

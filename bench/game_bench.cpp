@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
 #include "game/art/game_art.h"
 #include "game/flow/level_catalogue.h"
@@ -12,7 +13,7 @@
 
 namespace bench {
 
-GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
+GameBench::GameBench(int width, int height) : sprites(PARENTS_CONTENT_DIR) {
   engine::Log::SetQuiet(true);
   engine::Prefs::Install(store.get());
   services = std::make_unique<platform::PlatformServices>(platform::PlatformOptions{}, store->Database());
@@ -20,12 +21,13 @@ GameBench::GameBench() : sprites(PARENTS_CONTENT_DIR) {
   parents::RegisterLevelTypes();
   LevelCatalogue::Install(LevelCatalogue::Load(PARENTS_CONTENT_DIR));
   world = std::make_unique<engine::World>();
-  world->screen().Resize(540, 960);
+  world->screen().Resize(width, height);
   world->AddSystem<platform::PlatformFrameSystem>(world->time());
   engine::ui::InstallUi(*world);
   engine::Physics2D::Of(*world);
-  sprites.SetWorldPixelsPerUnit(48);
-  sprites.SetCanvasScale(0.5f);
+  // As the game sizes its art: the gameplay camera shows 20 units of height.
+  sprites.SetWorldPixelsPerUnit(static_cast<float>(height) / 20.f);
+  sprites.SetCanvasScale(engine::ui::CanvasScaleFor({width, height}, engine::ui::Canvas::kReferenceResolution, 0.5f));
   art::Install(&sprites);
   parents::PreloadLevelTypes();
   RegisterGameScenes(*world);

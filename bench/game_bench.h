@@ -1,7 +1,8 @@
 #pragma once
 // The whole game in one headless world, as the scene benchmarks start it:
 // an in-memory store, the desktop platform stand-ins, every level type and
-// the art, on a 540x960 screen. Forty frames have run when it is made.
+// the art sized for its screen (540x960 unless asked), as the game sizes it.
+// Forty frames have run when it is made.
 #include <memory>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace bench {
 constexpr double kFrame = 1.0 / 60.0;
 
 struct GameBench {
-  GameBench();
+  explicit GameBench(int width = 540, int height = 960);
   ~GameBench();
   GameBench(const GameBench&) = delete;
   GameBench& operator=(const GameBench&) = delete;

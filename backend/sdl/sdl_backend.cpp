@@ -161,7 +161,7 @@ void SdlBackend::Present(World& world) {
   if (!device_ || backgrounded_ || hidden_) return;
   // A frame that shows nothing new is neither drawn nor presented: the
   // window keeps showing the last one. Window events ask for a full redraw.
-  if (!RenderSystem::Of(world).Render(world, *device_, mustRedraw_)) return;
+  if (!RenderSystem::Of(world).Render(world, *device_, mustRedraw_ || options_.redrawAlways)) return;
   mustRedraw_ = false;
   device_->Present();
   ++presented_;

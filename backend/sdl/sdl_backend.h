@@ -18,6 +18,7 @@ struct SdlBackendOptions {
   std::string title = "Parents";
   bool softwareRenderer = false;  // skip the GPU (CI, Xvfb)
   bool vsync = true;
+  bool redrawAlways = false;  // draw every frame, even one that shows nothing new (to measure drawing)
 };
 
 class SdlBackend : public Backend {

@@ -54,7 +54,9 @@ void AddParts(Face& face) {
   }
 }
 
-// A heart pinned to the answer's card: this is the child to explain.
+// A heart pinned to the answer's card: this is the child to explain. It beats
+// a few times and then rests, so a level the player is thinking over is a
+// still screen.
 void AddHeartBadge(engine::Transform& face) {
   engine::GameObject* heart = engine::GameObject::Create("Heart", &face);
   heart->transform().SetLocalPosition({0.98f, 1.0f, 0});
@@ -64,7 +66,7 @@ void AddHeartBadge(engine::Transform& face) {
   sprite->sortingOrder = look::kBadgeOrder;
   engine::Tweens::Scale(heart->transform(), {1.12f, 1.12f, 1}, 0.55f)
       ->SetEase(engine::Ease::InOutSine)
-      ->SetLoops(-1, engine::LoopType::Yoyo);
+      ->SetLoops(6, engine::LoopType::Yoyo);
 }
 
 }  // namespace

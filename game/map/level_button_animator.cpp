@@ -45,7 +45,8 @@ void LevelButtonAnimator::Settle() {
 
 void LevelButtonAnimator::StartPulse() {
   engine::TweenPtr pulse = engine::Tweens::Scale(transform(), {pulseScale, pulseScale, 1}, pulseSeconds);
-  pulse->SetEase(engine::Ease::InOutSine)->SetLoops(-1, engine::LoopType::Yoyo);
+  pulse->SetEase(engine::Ease::InOutSine)->SetLoops(pulseLoops, engine::LoopType::Yoyo);
+  pulse->OnComplete([this] { state_ = State::Resting; });
   Play(std::move(pulse), State::Pulsing);
 }
 

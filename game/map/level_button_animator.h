@@ -1,8 +1,9 @@
 #pragma once
 // The animation controller of a map button. Enabling it plays the appear
 // animation: the button grows from nothing with a springy overshoot. While
-// its "pop" parameter is on, the button then keeps breathing (a gentle
-// scale pulse) to draw the eye; turning "pop" off settles it back to rest.
+// its "pop" parameter is on, the button then breathes (a gentle scale pulse)
+// a few times to draw the eye and rests, so a map nobody touches comes to a
+// still picture; turning "pop" off settles it back to rest at once.
 // Disabling it stops whatever is playing where it is.
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@ class LevelButtonAnimator : public engine::Behaviour {
   float appearSeconds = 0.4f;
   float pulseScale = 1.08f;
   float pulseSeconds = 0.55f;  // one way: rest to pulseScale
+  int pulseLoops = 8;          // one-way halves; even, so the last ends at rest
 
   void SetBool(std::string_view name, bool value);
   // An unknown parameter reads false.

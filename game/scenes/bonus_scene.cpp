@@ -101,7 +101,9 @@ engine::GameObject* MetaHand(ui::RectTransform& parent) {
   bob.to = {146, 146, 0};
   bob.duration = 0.5f;
   bob.ease = engine::Ease::InOutSine;
-  bob.loops = -1;
+  // A few nudges each time it shows, then it rests beside the button: an
+  // endless bob would keep a still screen drawing all the time.
+  bob.loops = 8;
   bob.loopType = engine::LoopType::Yoyo;
   bob.playOnEnable = true;
   hand.raycastTarget = false;

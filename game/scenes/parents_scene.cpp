@@ -112,7 +112,9 @@ engine::GameObject* TutorialHand(ui::RectTransform& parent, glm::vec2 anchor, gl
   bob.to = glm::vec3(position + glm::vec2(-24, -24), 0);
   bob.duration = 0.5f;
   bob.ease = engine::Ease::InOutSine;
-  bob.loops = -1;
+  // A few nudges each time it shows, then it rests beside the button: an
+  // endless bob would keep a still screen drawing all the time.
+  bob.loops = 8;
   bob.loopType = engine::LoopType::Yoyo;
   bob.playOnEnable = true;
   hand.raycastTarget = false;

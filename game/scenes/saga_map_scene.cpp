@@ -126,7 +126,9 @@ LevelButton& AddLevelButton(ui::RectTransform& content, int index, glm::vec2 cen
 }
 
 // The arrow over the current level: the object LevelMap places, and under it
-// the picture that bobs up and down.
+// the picture that bobs up and down a few times, then rests where it points.
+// The map's idle pulses all settle like this, so a map nobody touches stops
+// drawing and spares the battery.
 engine::GameObject& AddYouArrow(ui::RectTransform& content) {
   ui::RectTransform& root = MapElement(content, "YouArrow", {0, 0}, map_art::kArrowSize, {0.5f, 0.5f});
   ui::RectTransform& arrow = ui::CreateElement("Arrow", root);
@@ -139,7 +141,7 @@ engine::GameObject& AddYouArrow(ui::RectTransform& content) {
   bob->to = {0, 150, 0};
   bob->duration = 0.45f;
   bob->ease = engine::Ease::InOutSine;
-  bob->loops = -1;
+  bob->loops = 8;  // even, so it ends down at rest
   bob->loopType = engine::LoopType::Yoyo;
   bob->playOnEnable = true;
   return root.gameObject();
@@ -154,7 +156,7 @@ engine::GameObject& AddCurrentGlow(ui::RectTransform& content) {
   pulse->to = {1.08f, 1.08f, 1};
   pulse->duration = 0.9f;
   pulse->ease = engine::Ease::InOutSine;
-  pulse->loops = -1;
+  pulse->loops = 4;
   pulse->loopType = engine::LoopType::Yoyo;
   pulse->playOnEnable = true;
   return glow.gameObject();
@@ -194,7 +196,7 @@ Hud AddHud() {
   breathe->to = {1.05f, 1.05f, 1};
   breathe->duration = 0.7f;
   breathe->ease = engine::Ease::InOutSine;
-  breathe->loops = -1;
+  breathe->loops = 6;
   breathe->loopType = engine::LoopType::Yoyo;
   breathe->playOnEnable = true;
   kit::KitButton play = kit::PillButton(holder, "Play", kit::Tone::Green, kPlaySize);

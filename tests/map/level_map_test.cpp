@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -210,3 +212,29 @@ TEST(MapContinue, TappingTheMapItselfDoesNotLeave) {
 }
 
 }  // namespace
+
+// The map's nudges (the arrow, the glow, the current button, the Play
+// button) play when it opens and then settle: an untouched map must come to
+// a picture that does not change, or the window redraws it for ever.
+TEST(MapAtRest, NudgesWhenItOpensThenComesToAStillPicture) {
+  MapWorld w;
+  w.OpenMap(5);
+  w.SettleMap();
+  engine::RenderSystem& render = engine::RenderSystem::Of(*w.world);
+  const glm::ivec2 size{1080, 1920};
+  engine::DrawList before, after;
+  auto changedFrames = [&](int frames) {
+    int changed = 0;
+    render.BuildFrame(*w.world, before, size);
+    for (int i = 0; i < frames; ++i) {
+      w.Frame();
+      render.BuildFrame(*w.world, after, size);
+      if (!after.SameDrawsAs(before)) ++changed;
+      std::swap(before, after);
+    }
+    return changed;
+  };
+  EXPECT_GT(changedFrames(60), 30) << "the map should nudge when it opens";
+  w.Frames(5 * 60);
+  EXPECT_EQ(changedFrames(10 * 60), 0) << "the map never comes to rest";
+}

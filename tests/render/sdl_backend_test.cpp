@@ -263,3 +263,31 @@ TEST_F(SdlBackendTest, AStaticSceneIsPresentedOnceUntilSomethingMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// --redraw-always: a screen that would rest is drawn and presented every
+// frame anyway, so the drawing of a still level can be timed in its window.
+// (Named under SdlBackendTest: the sanitizer pass runs window tests apart.)
+TEST(SdlBackendTestRedrawAlways, PresentsEveryFrameOfAStaticScene) {
+  Log::SetQuiet(true);
+  World world;
+  SdlBackendOptions options;
+  options.redrawAlways = true;
+  SdlBackend backend(options);
+  ASSERT_TRUE(backend.Start(world));
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>()->orthographicSize = 5;
+  for (int i = 0; i < 5; ++i) {
+    world.input().BeginFrame();
+    backend.PumpEvents(world);
+    world.Step(1.0 / 60);
+    backend.Present(world);
+    world.EndFrame();
+  }
+  EXPECT_EQ(backend.presentedFrames(), 5);
+  backend.Shutdown(world);
+}
+
+}  // namespace
