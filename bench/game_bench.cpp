@@ -1,5 +1,10 @@
 #include "bench/game_bench.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "app/level_types.h"
 #include "engine/core/log.h"
 #include "engine/physics2d/physics2d.h"
@@ -13,7 +18,16 @@
 
 namespace bench {
 
-GameBench::GameBench(int width, int height) : sprites(PARENTS_CONTENT_DIR) {
+namespace {
+
+std::filesystem::path BenchArtCache() {
+  return std::filesystem::temp_directory_path() / ("parents_bench_art_" + std::to_string(getpid()));
+}
+
+}  // namespace
+
+GameBench::GameBench(int width, int height) : artCache(BenchArtCache()), sprites(PARENTS_CONTENT_DIR) {
+  sprites.UseArtCache(&artCache);
   engine::Log::SetQuiet(true);
   engine::Prefs::Install(store.get());
   services = std::make_unique<platform::PlatformServices>(platform::PlatformOptions{}, store->Database());
@@ -38,6 +52,8 @@ GameBench::GameBench(int width, int height) : sprites(PARENTS_CONTENT_DIR) {
 
 GameBench::~GameBench() {
   world.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(artCache.folder(), ignored);
   art::Install(nullptr);
   services.reset();
   engine::Prefs::Install(nullptr);
