@@ -12,13 +12,13 @@
 #include <SDL_ttf.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
+
+#include "bench/bare_sdl_loop.h"
 
 namespace {
 
@@ -27,16 +27,6 @@ constexpr int kLayers = 12;
 constexpr int kArtPixels = 144;   // a face layer's picture
 constexpr int kDrawPixels = 163;  // and its size on a 540x960 screen
 constexpr const char* kBodyFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-
-double EpochSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // One layer: an anti-aliased ellipse of the given share of the picture,
 // centred at (cx, cy) in [0, 1], in one colour.
@@ -146,15 +136,7 @@ int main(int argc, char** argv) {
   const float sx = static_cast<float>(width) / 540.f, sy = static_cast<float>(height) / 960.f;
   const std::array<SDL_FPoint, kFaces> at = {
       {{97, 200}, {280, 200}, {97, 373}, {280, 373}, {54, 650}, {323, 650}, {188, 480}}};
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = CpuSeconds();
-  for (long n = 0; n < frames; ++n) {
-    const Uint64 frameStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-    SDL_SetRenderDrawColor(renderer, 111, 195, 255, 255);
-    SDL_RenderClear(renderer);
+  bare_sdl::RunPacedFrames(renderer, frames, [&] {
     for (const SDL_FPoint& p : at) {
       const SDL_FRect where{p.x * sx, p.y * sy, kDrawPixels * sx, kDrawPixels * sy};
       for (SDL_Texture* layer : layers) SDL_RenderCopyF(renderer, layer, nullptr, &where);
@@ -169,14 +151,7 @@ int main(int argc, char** argv) {
     const SDL_Rect countAt{(width - countSize.w) / 2, static_cast<int>(30 * sy), countSize.w, countSize.h};
     SDL_RenderCopy(renderer, title, nullptr, &titleAt);
     SDL_RenderCopy(renderer, count, nullptr, &countAt);
-    SDL_RenderPresent(renderer);
-    if (n == 0) std::printf("FIRST_PRESENT %.6f\n", EpochSeconds());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (1.0 / 60 - spent >= 0.001) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
-  }
-  const double loop = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("FRAMES %ld LOOP_S %.3f CPU_S %.3f\n", frames, loop, CpuSeconds() - cpuStart);
+  });
   for (SDL_Texture* t : layers) SDL_DestroyTexture(t);
   SDL_DestroyTexture(title);
   SDL_DestroyTexture(count);

@@ -1,12 +1,9 @@
 #include "engine/render/sprite_library.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/svg_raster.h"
@@ -203,68 +200,31 @@ SpritePtr SpriteLibrary::Exact(std::string_view path, glm::ivec2 pixelSize, floa
 }
 
 int SpriteLibrary::Preload(std::span<const SpriteRequest> requests) {
-  if (preloadInBackground_) {
-    int failed = 0;
-    for (const SpriteRequest& r : requests) {
-      try {
-        Queue(r);
-      } catch (const std::exception& e) {
-        Log::Errorf("sprites: {}", e.what());
-        ++failed;
-      }
-    }
-    return failed;
-  }
-  // Rasterise every missing picture first, side by side on all cores; then
-  // make the sprites in order, all from the cache.
-  struct Job {
-    std::string key, path, svg, error;
-    glm::ivec2 pixels{0};
-    std::optional<RgbaImage> image;
-    bool rasterised = false;
-  };
-  std::vector<Job> jobs;
-  std::vector<bool> reported(requests.size(), false);
+  // Every missing picture goes to the worker threads first. In the
+  // background that is all; otherwise the sprites are made in order, each
+  // taking its picture from the queue, or making it here when no worker has
+  // started it, so every core draws.
   int failed = 0;
+  std::vector<bool> queued(requests.size(), false);
+  auto reportFailure = [&failed](const std::exception& e) {
+    Log::Errorf("sprites: {}", e.what());
+    ++failed;
+  };
   for (std::size_t n = 0; n < requests.size(); ++n) {
-    const SpriteRequest& r = requests[n];
     try {
-      float pixelsPerUnit = 1;
-      const glm::ivec2 pixels = PixelSizeFor(r, pixelsPerUnit);
-      const std::string key = TextureKey(r.path, r.palette, pixels);
-      if (textures_.count(key) || (background_ && background_->Has(key)) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
-        continue;
-      jobs.push_back({key, r.path, r.palette.Apply(Source(r.path)), {}, pixels, std::nullopt, false});
+      Queue(requests[n]);
+      queued[n] = true;
     } catch (const std::exception& e) {
-      Log::Errorf("sprites: {}", e.what());
-      reported[n] = true;
-      ++failed;
+      reportFailure(e);
     }
   }
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++)
-      jobs[i].image = Draw(jobs[i].svg, jobs[i].pixels, jobs[i].error, jobs[i].rasterised);
-  };
-  const std::size_t threads = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
-  for (Job& job : jobs) {
-    if (!job.image) continue;  // Get below reports it, naming the file
-    if (job.rasterised) ++rasterised_;
-    auto texture = Texture::Create(job.pixels.x, job.pixels.y, std::move(job.image->pixels), job.path);
-    texture->releasePixelsAfterUpload = !keepPixels;
-    textures_.emplace(job.key, std::move(texture));
-  }
+  if (preloadInBackground_) return failed;
   for (std::size_t n = 0; n < requests.size(); ++n) {
-    if (reported[n]) continue;
+    if (!queued[n]) continue;
     try {
       Get(requests[n]);
     } catch (const std::exception& e) {
-      Log::Errorf("sprites: {}", e.what());
-      ++failed;
+      reportFailure(e);
     }
   }
   return failed;

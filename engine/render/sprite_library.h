@@ -59,7 +59,8 @@ class SpriteLibrary {
 
   // Rasterises everything listed now, using every core. Returns how many
   // requests failed (each is logged). In the background (below) it only
-  // queues them, and a failure is told when the sprite is asked for.
+  // queues them: a missing file is told now, a drawing that does not
+  // rasterise when its sprite is asked for.
   int Preload(std::span<const SpriteRequest> requests);
   // While on, Preload hands its pictures to worker threads and returns at
   // once: a start shows its splash while the rest of the art is read or
